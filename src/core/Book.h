@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ChangeFlags.h"
+#include "core/PageDisplay.h"
+#include "core/PageEditor.h"
+#include "core/PageStore.h"
+
+class MessageBox;
+
+// The book's whole state and its operations, owned by main() (and made
+// afresh by every test).
+class Book {
+public:
+    explicit Book(MessageBox& messages)
+        : Display(Store, Flags, messages), Editor(Store, Display, messages) {}
+
+    Book(const Book&) = delete;
+    Book& operator=(const Book&) = delete;
+
+    PageStore Store;
+    ChangeFlags Flags;
+    PageDisplay Display;
+    PageEditor Editor;
+};

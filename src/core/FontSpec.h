@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A font record: page fonts and the default font keep Name in the fixed form
+// of exactly 15 UTF-16 units (filled with blanks, longer names cut); the
+// cover font keeps it at any length.
+struct FontSpec {
+    std::u16string Name;
+    int16_t Size = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethru = false;
+    int32_t Color = 0;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+inline constexpr std::size_t FixedFontNameLength = 15;
+
+std::u16string FixedFontName(std::u16string_view name);
+
+// The same font with its name in the fixed form.
+FontSpec FixedForm(FontSpec font);
+
+// Whole points from the font dialog's size: nearest, an exact half to the
+// even neighbour, held in 16 bits.
+int16_t FontSizeFromDialog(float points);

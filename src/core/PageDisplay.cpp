@@ -1,0 +1,98 @@
+#include "core/PageDisplay.h"
+
+#include "core/ChangeFlags.h"
+#include "core/PageStore.h"
+#include "platform/MessageBox.h"
+#include "platform/PageView.h"
+
+namespace {
+
+std::u16string Digits(int number)
+{
+    std::u16string text;
+    for (char c : std::to_string(number)) {
+        text.push_back(static_cast<char16_t>(c));
+    }
+    return text;
+}
+
+std::u16string PageCaption(int page, int count)
+{
+    return Digits(page) + u"/" + Digits(count);
+}
+
+void ShowStyle(PageView& view, const FontSpec& font, int32_t color)
+{
+    view.SetFontBold(font.Bold);
+    view.SetFontItalic(font.Italic);
+    view.SetFontName(font.Name);
+    view.SetFontSize(font.Size);
+    view.SetFontStrikethru(font.Strikethru);
+    view.SetFontUnderline(font.Underline);
+    view.SetTextForeColor(font.Color);
+    view.SetTextBackColor(color);
+    view.SetMenuBackColor(color);
+    view.SetPageBackColor(color);
+    view.SetPageForeColor(font.Color);
+}
+
+}  // namespace
+
+PageDisplay::PageDisplay(PageStore& store, ChangeFlags& flags, MessageBox& messages)
+    : store_(store), flags_(flags), messages_(messages)
+{
+}
+
+void PageDisplay::AttachViews(PageView& left, PageView& right)
+{
+    left_ = &left;
+    right_ = &right;
+}
+
+void PageDisplay::ShowPages()
+{
+    if (!HasViews()) {
+        return;
+    }
+    const int current = store_.CurrentPage;
+    left_->SetText(store_.PageText(current));
+    right_->SetText(store_.PageText(current + 1));
+    left_->SetPageCaption(PageCaption(current, store_.PageCount));
+    right_->SetPageCaption(PageCaption(current + 1, store_.PageCount));
+    ShowStyle(*left_, store_.PageFont(current), store_.PageColor(current));
+    ShowStyle(*right_, store_.PageFont(current + 1), store_.PageColor(current + 1));
+}
+
+void PageDisplay::TurnPage(uint8_t code)
+{
+    switch (code) {
+    case TurnCode::Next:
+        ++store_.CurrentPage;
+        if (store_.CurrentPage > store_.PageCount - 1) {
+            const int answer = messages_.Show(u"次のﾍﾟｰｼﾞを作成しますか？",
+                                              MessageBox::YesNo + MessageBox::Question);
+            // A full book has no slot for another page, so Yes cannot grow it.
+            if (answer == MessageBox::Yes && store_.PageCount < MaxPages) {
+                ++store_.PageCount;
+                flags_.BookEdited = true;
+            } else {
+                store_.CurrentPage = static_cast<int16_t>(store_.PageCount - 1);
+            }
+        }
+        break;
+    case TurnCode::Previous:
+        if (--store_.CurrentPage < 1) {
+            store_.CurrentPage = 1;
+        }
+        break;
+    case TurnCode::First:
+        store_.CurrentPage = 1;
+        break;
+    case TurnCode::Last:
+        store_.CurrentPage = static_cast<int16_t>(store_.PageCount - 1);
+        break;
+    default:
+        break;
+    }
+    ShowPages();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/FontSpec.h"
+
+class PageStore;
+class PageDisplay;
+class MessageBox;
+
+// Inserting and deleting pages and setting page fonts and colours; each
+// operation that changes what is shown ends with ShowPages. None sets a
+// change flag: the commands that call them do.
+class PageEditor {
+public:
+    PageEditor(PageStore& store, PageDisplay& display, MessageBox& messages);
+
+    void InsertPage(int16_t position);
+    void DeletePage(int16_t position);
+
+    void SetThisPageFont(bool left, const FontSpec& font);
+    void SetAllPagesFont(const FontSpec& font);
+    void SetPagesFont(uint8_t start, uint8_t step, const FontSpec& font);
+
+    void SetThisPageColor(bool left, int32_t color);
+    void SetAllPagesColor(int32_t color);
+    void SetPagesColor(int32_t color, uint8_t start, uint8_t step);
+
+private:
+    PageStore& store_;
+    PageDisplay& display_;
+    MessageBox& messages_;
+};

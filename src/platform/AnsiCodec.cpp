@@ -1,0 +1,102 @@
+#include "platform/AnsiCodec.h"
+
+#include <bit>
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* Utf16 =
+    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+constexpr char16_t Replacement = u'\uFFFD';
+
+iconv_t OpenConverter(const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
+    return cd;
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Japanese input methods on Linux type U+301C; the code page holds the wave
+// dash only as the full-width tilde, which is what the platform's own input
+// produced for the same key.
+char16_t Substitute(char16_t c) { return c == u'\u301C' ? u'\uFF5E' : c; }
+
+}  // namespace
+
+AnsiCodec::AnsiCodec()
+    : toAnsi_(OpenConverter(CodePage, Utf16)), fromAnsi_(OpenConverter(Utf16, CodePage)) {}
+
+AnsiCodec::~AnsiCodec() {
+    iconv_close(toAnsi_);
+    iconv_close(fromAnsi_);
+}
+
+std::string AnsiCodec::Encode(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    // iconv needs a buffer it may read as bytes; substituting in a copy keeps
+    // the caller's text untouched.
+    std::u16string units(text);
+    for (char16_t& c : units) c = Substitute(c);
+    EncodeUnits(units, out);
+    return out;
+}
+
+void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
+    iconv(toAnsi_, nullptr, nullptr, nullptr, nullptr);
+    auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+    size_t inLeft = text.size() * sizeof(char16_t);
+    char buffer[8192];
+    while (inLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        size_t rc = iconv(toAnsi_, &in, &inLeft, &dst, &dstLeft);
+        out.append(buffer, dst);
+        if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // Unmappable or broken input: one "?" for the character, a surrogate
+        // pair counting as one character.
+        out.push_back('?');
+        const auto* unit = reinterpret_cast<const char16_t*>(in);
+        size_t skip = 1;
+        if (inLeft >= 4 && IsHighSurrogate(unit[0]) && IsLowSurrogate(unit[1])) skip = 2;
+        skip = std::min(skip * sizeof(char16_t), inLeft);
+        in += skip;
+        inLeft -= skip;
+    }
+}
+
+std::u16string AnsiCodec::Decode(std::string_view bytes) {
+    iconv(fromAnsi_, nullptr, nullptr, nullptr, nullptr);
+    std::u16string out;
+    out.reserve(bytes.size());
+    auto* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char16_t buffer[4096];
+    while (inLeft > 0) {
+        auto* dst = reinterpret_cast<char*>(buffer);
+        size_t dstLeft = sizeof buffer;
+        size_t rc = iconv(fromAnsi_, &in, &inLeft, &dst, &dstLeft);
+        out.append(buffer, reinterpret_cast<char16_t*>(dst));
+        if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // Skip one byte only, so a stray lead byte never swallows the line
+        // end or the character that follows it.
+        out.push_back(Replacement);
+        ++in;
+        --inLeft;
+    }
+    return out;
+}
+
+std::string ToAnsi(std::u16string_view text) {
+    AnsiCodec codec;
+    return codec.Encode(text);
+}
+
+std::u16string FromAnsi(std::string_view bytes) {
+    AnsiCodec codec;
+    return codec.Decode(bytes);
+}

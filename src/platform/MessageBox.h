@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Modal message boxes; every box carries the title "カード綴".
+class MessageBox {
+public:
+    // Button sets and icons, combined by addition as the style of a box.
+    enum Style : int {
+        OkOnly = 0,
+        OkCancel = 1,
+        YesNoCancel = 3,
+        YesNo = 4,
+        Question = 32,
+        Exclamation = 48,
+    };
+    enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+    virtual ~MessageBox() = default;
+    virtual int Show(const std::u16string& text, int style) = 0;
+};

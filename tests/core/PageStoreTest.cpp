@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "core/PageStore.h"
+#include "platform/RunError.h"
+
+TEST(PageStore, ClearBookGivesEverySlotTheDefaultsInForce)
+{
+    PageStore store;
+    store.SetDefaults();
+    store.DefaultColor = 0x123456;
+    store.PageText(MaxPages) = u"left over";
+    store.CurrentPage = 7;
+    store.PageCount = 9;
+    store.ClearBook();
+    EXPECT_EQ(store.PageCount, 2);
+    EXPECT_EQ(store.CurrentPage, 1);
+    for (int page : {1, 2, 3, 16000, int(MaxPages)}) {
+        EXPECT_TRUE(store.PageText(page).empty());
+        EXPECT_EQ(store.PageFont(page), store.DefaultFont);
+        EXPECT_EQ(store.PageColor(page), 0x123456);
+    }
+}
+
+TEST(PageStore, BuiltInDefaults)
+{
+    PageStore store;
+    store.SetDefaults();
+    EXPECT_EQ(store.DefaultFont.Name, u"ＭＳ Ｐゴシック       ");
+    EXPECT_EQ(store.DefaultFont.Size, 26);
+    EXPECT_EQ(store.DefaultColor, 0x00FFFFFF);
+    EXPECT_EQ(store.IndexFont.Name, u"HG丸ｺﾞｼｯｸM-PRO");
+    EXPECT_TRUE(store.IndexFont.Bold);
+    EXPECT_EQ(store.IndexFont.Size, 16);
+    EXPECT_EQ(static_cast<uint32_t>(store.IndexFont.Color), 0x80000012u);
+    EXPECT_EQ(store.IndexColor, 0x00FFC0C0);
+}
+
+TEST(PageStore, SlotsOutsideTheTableRaiseNine)
+{
+    PageStore store;
+    for (int page : {0, -1, int(MaxPages) + 1}) {
+        try {
+            store.PageText(page);
+            FAIL() << page;
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.Number(), 9);
+        }
+    }
+}

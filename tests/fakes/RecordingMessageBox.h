@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+// Answers boxes from a queue (OK when the queue is empty) and records them.
+class RecordingMessageBox : public MessageBox {
+public:
+    struct Shown {
+        std::u16string Text;
+        int Style;
+    };
+
+    int Show(const std::u16string& text, int style) override
+    {
+        Boxes.push_back({text, style});
+        if (Answers.empty()) {
+            return Ok;
+        }
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    std::deque<int> Answers;
+    std::vector<Shown> Boxes;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PageView.h"
+#include "platform/RunError.h"
+
+// Keeps the last value of every property and the order of the calls; can
+// refuse font sizes below 1 the way a real text box does.
+class RecordingPageView : public PageView {
+public:
+    void SetText(const std::u16string& text) override { Log("Text"); Text = text; }
+    void SetFontBold(bool v) override { Log("Bold"); Bold = v; }
+    void SetFontItalic(bool v) override { Log("Italic"); Italic = v; }
+    void SetFontName(const std::u16string& name) override { Log("Name"); FontName = name; }
+    void SetFontSize(int16_t points) override
+    {
+        Log("Size");
+        if (RefuseSmallFonts && points < 1) {
+            throw RunError(ErrorNumber::InvalidPropertyValue);
+        }
+        FontSize = points;
+    }
+    void SetFontStrikethru(bool v) override { Log("Strikethru"); Strikethru = v; }
+    void SetFontUnderline(bool v) override { Log("Underline"); Underline = v; }
+    void SetTextForeColor(int32_t c) override { Log("TextFore"); TextFore = c; }
+    void SetTextBackColor(int32_t c) override { Log("TextBack"); TextBack = c; }
+    void SetMenuBackColor(int32_t c) override { Log("MenuBack"); MenuBack = c; }
+    void SetPageBackColor(int32_t c) override { Log("PageBack"); PageBack = c; }
+    void SetPageForeColor(int32_t c) override { Log("PageFore"); PageFore = c; }
+    void SetPageCaption(const std::u16string& caption) override { Log("Caption"); Caption = caption; }
+
+    bool RefuseSmallFonts = true;
+    std::vector<std::string>* SharedLog = nullptr;  // to see the order across two views
+    std::string Prefix;
+
+    std::u16string Text, FontName, Caption;
+    bool Bold = false, Italic = false, Strikethru = false, Underline = false;
+    int16_t FontSize = 0;
+    int32_t TextFore = 0, TextBack = 0, MenuBack = 0, PageBack = 0, PageFore = 0;
+    int ShowCount = 0;  // number of SetText calls
+
+private:
+    void Log(const char* what)
+    {
+        if (std::string(what) == "Text") {
+            ++ShowCount;
+        }
+        if (SharedLog) {
+            SharedLog->push_back(Prefix + what);
+        }
+    }
+};
