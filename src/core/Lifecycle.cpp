@@ -38,8 +38,8 @@ bool Lifecycle::mnu_End_Click()
         if (answer == MessageBox::Cancel) {
             return false;
         }
-        if (answer == MessageBox::Yes) {
-            steps_.SaveBook();
+        if (answer == MessageBox::Yes && !steps_.SaveBook()) {
+            return false;
         }
     }
     steps_.SaveSettings();

@@ -13,7 +13,8 @@ public:
 
     // commandLine: the whole text after the program's name.
     void Main(const std::u16string& commandLine);
-    // Returns false when the user cancelled and the program goes on.
+    // Returns false when the program goes on: the user cancelled, or the
+    // save they asked for did not succeed and their work would be lost.
     bool mnu_End_Click();
 
 private:

@@ -19,7 +19,8 @@ public:
     virtual void LoadSettings() = 0;
     virtual void SaveSettings() = 0;
     virtual void OpenBook() = 0;
-    virtual void SaveBook() = 0;  // save mode, without a dialog
+    // Save mode, without a dialog; false when the book was not saved.
+    virtual bool SaveBook() = 0;
 
     virtual void ShowLeftWindow() = 0;
     virtual void CloseWindows() = 0;  // frmLeft, frmRight, frmAbout in that order

@@ -24,7 +24,11 @@ public:
     }
     void SaveSettings() override { Log("SaveSettings"); }
     void OpenBook() override { Log("OpenBook"); }
-    void SaveBook() override { Log("SaveBook"); }
+    bool SaveBook() override
+    {
+        Log("SaveBook");
+        return SaveSucceeds;
+    }
     void ShowLeftWindow() override { Log("ShowLeftWindow"); }
     void CloseWindows() override { Log("CloseWindows"); }
     void RemoveTrayIcon() override { Log("RemoveTrayIcon"); }
@@ -32,6 +36,7 @@ public:
     void EndProcess() override { Log("EndProcess"); }
 
     std::vector<std::string> Calls;
+    bool SaveSucceeds = true;
     std::u16string Name;
 
 private:
@@ -117,4 +122,14 @@ TEST(ChangeFlagsTest, EveryFlagCountsAndClearingClearsAll)
         flags.ClearChangeFlags();
         EXPECT_FALSE(flags.Any());
     }
+}
+
+TEST_F(LifecycleTest, EndStopsWhenTheAskedForSaveFails)
+{
+    book.Flags.PageInserted = true;
+    steps.SaveSucceeds = false;
+    messages.Answers = {MessageBox::Yes};
+    EXPECT_FALSE(lifecycle.mnu_End_Click());
+    EXPECT_EQ(steps.Calls, std::vector<std::string>{"SaveBook"});
+    EXPECT_TRUE(book.Flags.PageInserted);
 }

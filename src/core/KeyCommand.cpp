@@ -1,0 +1,131 @@
+#include "core/KeyCommand.h"
+
+#include "core/Book.h"
+
+namespace {
+
+// Esc, Insert and Delete ignore the shift state; every other row names one.
+constexpr int16_t AnyShift = -1;
+
+struct Row {
+    int16_t key;
+    int16_t shift;
+    bool needsOpen;
+    bool needsClosed;
+};
+
+}  // namespace
+
+KeyCommand::KeyCommand(Book& book, KeyActions& actions) : book_(book), actions_(actions) {}
+
+KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen)
+{
+    struct Entry {
+        Row row;
+        Match match;
+    };
+    using C = Command;
+    static constexpr Entry table[] = {
+        {{VirtualKey::Escape, AnyShift, false, false}, {C::End, 0}},
+        {{VirtualKey::Left, ShiftState::CtrlShift, true, false}, {C::Turn, TurnCode::Previous}},
+        {{VirtualKey::Left, ShiftState::Ctrl, true, false}, {C::TurnTwice, TurnCode::Previous}},
+        {{VirtualKey::Right, ShiftState::CtrlShift, true, false}, {C::Turn, TurnCode::Next}},
+        {{VirtualKey::Right, ShiftState::Ctrl, true, false}, {C::TurnTwice, TurnCode::Next}},
+        {{VirtualKey::Up, ShiftState::CtrlShift, true, false}, {C::Close, 0}},
+        {{VirtualKey::Up, ShiftState::Ctrl, true, false}, {C::Turn, TurnCode::First}},
+        {{VirtualKey::Down, ShiftState::CtrlShift, false, true}, {C::Open, 0}},
+        {{VirtualKey::Down, ShiftState::Ctrl, true, false}, {C::Turn, TurnCode::Last}},
+        {{VirtualKey::Insert, AnyShift, true, false}, {C::Insert, 0}},
+        {{VirtualKey::Delete, AnyShift, true, false}, {C::Delete, 0}},
+        {{VirtualKey::N, ShiftState::Ctrl, true, false}, {C::New, 0}},
+        {{VirtualKey::O, ShiftState::Ctrl, true, false}, {C::OpenFile, 0}},
+        {{VirtualKey::S, ShiftState::Ctrl, true, false}, {C::Save, 0}},
+    };
+    for (const Entry& entry : table) {
+        const Row& row = entry.row;
+        if (row.key != keyCode || (row.shift != AnyShift && row.shift != shift)) {
+            continue;
+        }
+        if ((row.needsOpen && !bookOpen) || (row.needsClosed && bookOpen)) {
+            continue;
+        }
+        return entry.match;
+    }
+    return {};
+}
+
+bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen)
+{
+    return Find(keyCode, shift, bookOpen).command != Command::None;
+}
+
+bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
+{
+    const Match match = Find(keyCode, shift, bookOpen);
+    Execute(match);
+    return match.command != Command::None;
+}
+
+void KeyCommand::Execute(const Match& match)
+{
+    switch (match.command) {
+    case Command::None:
+        break;
+    case Command::End:
+        actions_.End();
+        break;
+    case Command::Turn:
+        book_.Display.TurnPage(match.turnCode);
+        break;
+    case Command::TurnTwice:
+        book_.Display.TurnPage(match.turnCode);
+        book_.Display.TurnPage(match.turnCode);
+        break;
+    case Command::Close:
+        actions_.CloseCover();
+        break;
+    case Command::Open:
+        actions_.OpenCover();
+        break;
+    case Command::Insert:
+        EditPages(true);
+        break;
+    case Command::Delete:
+        EditPages(false);
+        break;
+    case Command::New:
+        actions_.NewBook();
+        break;
+    case Command::OpenFile:
+        actions_.OpenBook();
+        break;
+    case Command::Save:
+        actions_.SaveBook();
+        break;
+    }
+}
+
+void KeyCommand::EditPages(bool insert)
+{
+    PageStore& store = book_.Store;
+    const int16_t countBefore = store.PageCount;
+    // Inserting into a full book keeps the count when the user lets the last
+    // page go, so it counts as an edit whatever the answer was. The mark is
+    // also made when showing the pages afterwards is refused.
+    struct EditedMark {
+        Book& book;
+        int16_t countBefore;
+        bool fullInsert;
+        ~EditedMark()
+        {
+            if (book.Store.PageCount != countBefore || fullInsert) {
+                book.Flags.BookEdited = true;
+            }
+        }
+    } mark{book_, countBefore, insert && countBefore == MaxPages};
+    if (insert) {
+        book_.Editor.InsertPage(store.CurrentPage);
+    } else {
+        book_.Editor.DeletePage(store.CurrentPage);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+class Book;
+
+// Virtual-key codes and shift states as the keyboard reports them to the
+// dispatcher; both are compared for equality.
+namespace VirtualKey {
+inline constexpr int16_t Tab = 9;
+inline constexpr int16_t Enter = 13;
+inline constexpr int16_t Escape = 27;
+inline constexpr int16_t Left = 37;
+inline constexpr int16_t Up = 38;
+inline constexpr int16_t Right = 39;
+inline constexpr int16_t Down = 40;
+inline constexpr int16_t Insert = 45;
+inline constexpr int16_t Delete = 46;
+inline constexpr int16_t N = 78;
+inline constexpr int16_t O = 79;
+inline constexpr int16_t S = 83;
+}
+
+namespace ShiftState {
+inline constexpr int16_t Shift = 1;
+inline constexpr int16_t Ctrl = 2;
+inline constexpr int16_t Alt = 4;
+inline constexpr int16_t CtrlShift = Ctrl + Shift;
+}
+
+// The commands a key can run that the book core does not own.
+class KeyActions {
+public:
+    virtual ~KeyActions() = default;
+    virtual void NewBook() = 0;
+    virtual void OpenBook() = 0;   // with the open dialog
+    virtual void SaveBook() = 0;   // under the current name, without a dialog
+    virtual void End() = 0;        // the End command
+    virtual void OpenCover() = 0;  // open the book from its cover
+    virtual void CloseCover() = 0; // close the book to its cover
+};
+
+// Turns a key and its shift state into a command. Keeps no state: whether
+// the book is open is told with every key.
+class KeyCommand {
+public:
+    KeyCommand(Book& book, KeyActions& actions);
+
+    // True when the key is a command in this state (whether or not the
+    // command then changed anything); such a key must not also be typed.
+    static bool IsCommand(int16_t keyCode, int16_t shift, bool bookOpen);
+
+    // Runs the command of the key, if any; returns IsCommand's answer.
+    // A page view's refusal (RunError) passes to the caller.
+    bool Run(int16_t keyCode, int16_t shift, bool bookOpen);
+
+private:
+    enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save };
+    struct Match {
+        Command command = Command::None;
+        uint8_t turnCode = 0;
+    };
+    static Match Find(int16_t keyCode, int16_t shift, bool bookOpen);
+    void Execute(const Match& match);
+    void EditPages(bool insert);
+
+    Book& book_;
+    KeyActions& actions_;
+};

@@ -1,0 +1,145 @@
+#include "core/KeyCommand.h"
+
+#include <string>
+#include <vector>
+
+#include "core/BookFixture.h"
+
+namespace {
+
+class RecordingKeyActions : public KeyActions {
+public:
+    void NewBook() override { Calls.push_back("New"); }
+    void OpenBook() override { Calls.push_back("Open"); }
+    void SaveBook() override { Calls.push_back("Save"); }
+    void End() override { Calls.push_back("End"); }
+    void OpenCover() override { Calls.push_back("OpenCover"); }
+    void CloseCover() override { Calls.push_back("CloseCover"); }
+    std::vector<std::string> Calls;
+};
+
+class KeyCommandTest : public BookFixture {
+protected:
+    KeyCommandTest() { MakePages(10, 5); }
+
+    RecordingKeyActions actions;
+    KeyCommand keys{book, actions};
+};
+
+constexpr int16_t Shift = ShiftState::Shift;
+constexpr int16_t Ctrl = ShiftState::Ctrl;
+constexpr int16_t Alt = ShiftState::Alt;
+constexpr int16_t CtrlShift = ShiftState::CtrlShift;
+
+// What a key did: an action of KeyActions, or the current page after it, or
+// the page count after Insert/Delete.
+struct KeyCase {
+    int16_t key;
+    int16_t shift;
+    bool open;
+    const char* action;  // "" when no action is expected
+    int currentPage;      // 5 when the key turns nothing
+    int pageCount;        // 10 when the key edits nothing
+};
+
+const KeyCase keyCases[] = {
+    {VirtualKey::Escape, 0, true, "End", 5, 10},
+    {VirtualKey::Escape, CtrlShift + Alt, false, "End", 5, 10},
+    {VirtualKey::Left, CtrlShift, true, "", 4, 10},
+    {VirtualKey::Left, Ctrl, true, "", 3, 10},
+    {VirtualKey::Right, CtrlShift, true, "", 6, 10},
+    {VirtualKey::Right, Ctrl, true, "", 7, 10},
+    {VirtualKey::Up, Ctrl, true, "", 1, 10},
+    {VirtualKey::Down, Ctrl, true, "", 9, 10},
+    {VirtualKey::Up, CtrlShift, true, "CloseCover", 5, 10},
+    {VirtualKey::Down, CtrlShift, false, "OpenCover", 5, 10},
+    {VirtualKey::N, Ctrl, true, "New", 5, 10},
+    {VirtualKey::O, Ctrl, true, "Open", 5, 10},
+    {VirtualKey::S, Ctrl, true, "Save", 5, 10},
+    {VirtualKey::Insert, 0, true, "", 5, 11},
+    {VirtualKey::Insert, Shift, true, "", 5, 11},
+    {VirtualKey::Insert, Ctrl, true, "", 5, 11},
+    {VirtualKey::Delete, Shift, true, "", 4, 9},
+    {VirtualKey::Delete, Alt, true, "", 4, 9},
+    // Rows that need the other state, or another shift state, do nothing.
+    {VirtualKey::Down, CtrlShift, true, "", 5, 10},
+    {VirtualKey::Up, CtrlShift, false, "", 5, 10},
+    {VirtualKey::Left, Ctrl, false, "", 5, 10},
+    {VirtualKey::N, Ctrl, false, "", 5, 10},
+    {VirtualKey::Insert, 0, false, "", 5, 10},
+    {VirtualKey::Delete, 0, false, "", 5, 10},
+    {VirtualKey::Left, Ctrl + Alt, true, "", 5, 10},
+    {VirtualKey::N, Alt, true, "", 5, 10},
+    {VirtualKey::S, Shift, true, "", 5, 10},
+    {VirtualKey::S, CtrlShift, true, "", 5, 10},
+    {VirtualKey::Left, 0, true, "", 5, 10},
+    {112 /* F1 */, 0, true, "", 5, 10},
+    {34 /* Page Down */, 0, true, "", 5, 10},
+    {VirtualKey::Tab, 0, true, "", 5, 10},
+    {VirtualKey::Enter, 0, true, "", 5, 10},
+};
+
+TEST_F(KeyCommandTest, EachCombinationRunsItsRowOnly)
+{
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift
+                                        << (c.open ? " open" : " closed"));
+        MakePages(10, 5);
+        actions.Calls.clear();
+        messages.Answers = {MessageBox::Ok};  // Delete's question
+
+        const bool expectCommand = std::string(c.action) != "" || c.currentPage != 5
+            || c.pageCount != 10;
+        EXPECT_EQ(KeyCommand::IsCommand(c.key, c.shift, c.open), expectCommand);
+        EXPECT_EQ(keys.Run(c.key, c.shift, c.open), expectCommand);
+
+        const std::vector<std::string> expected =
+            std::string(c.action).empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{c.action};
+        EXPECT_EQ(actions.Calls, expected);
+        EXPECT_EQ(book.Store.CurrentPage, c.currentPage);
+        EXPECT_EQ(book.Store.PageCount, c.pageCount);
+    }
+}
+
+TEST_F(KeyCommandTest, InsertAndDeleteWorkOnTheLeftPageAndMarkTheBookEdited)
+{
+    keys.Run(VirtualKey::Insert, 0, true);
+    EXPECT_TRUE(book.Store.PageText(5).empty());
+    EXPECT_EQ(book.Store.PageText(6), u"p5");
+    EXPECT_EQ(left.Text, u"");
+    EXPECT_EQ(right.Text, u"p5");
+    EXPECT_TRUE(book.Flags.BookEdited);
+    EXPECT_FALSE(book.Flags.PageInserted);
+
+    book.Flags.BookEdited = false;
+    messages.Answers = {MessageBox::Ok};
+    keys.Run(VirtualKey::Delete, 0, true);
+    EXPECT_EQ(book.Store.PageCount, 10);
+    EXPECT_EQ(book.Store.PageText(5), u"p5");
+    EXPECT_TRUE(book.Flags.BookEdited);
+    EXPECT_FALSE(book.Flags.PageDeleted);
+}
+
+TEST_F(KeyCommandTest, DeclinedDeleteIsNoEdit)
+{
+    messages.Answers = {MessageBox::Cancel};
+    keys.Run(VirtualKey::Delete, 0, true);
+    EXPECT_EQ(book.Store.PageCount, 10);
+    EXPECT_FALSE(book.Flags.BookEdited);
+
+    MakePages(2, 1);
+    keys.Run(VirtualKey::Delete, 0, true);  // refused at two pages
+    EXPECT_FALSE(book.Flags.BookEdited);
+}
+
+TEST_F(KeyCommandTest, LeafForwardAtTheEndAsksTwice)
+{
+    MakePages(10, 9);
+    messages.Answers = {MessageBox::No, MessageBox::No};
+    keys.Run(VirtualKey::Right, Ctrl, true);
+    EXPECT_EQ(messages.Boxes.size(), 2u);
+    EXPECT_EQ(book.Store.CurrentPage, 9);
+}
+
+}  // namespace
