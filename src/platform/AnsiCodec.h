@@ -19,6 +19,11 @@ public:
     AnsiCodec(const AnsiCodec&) = delete;
     AnsiCodec& operator=(const AnsiCodec&) = delete;
 
+    // The first byte of a double-byte character of the code page.
+    static constexpr bool IsLeadByte(unsigned char b) {
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    }
+
     // A character the code page cannot hold becomes "?".
     std::string Encode(std::u16string_view text);
     // A byte sequence that is no character of the code page becomes U+FFFD.

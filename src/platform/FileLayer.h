@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The file calls that storage makes, behind one interface so that a test can
+// make any single call fail. Every call returns what the POSIX call returns
+// on success, and minus the errno value on failure.
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+
+    virtual int Open(const std::string& path, int flags, mode_t mode) = 0;
+    virtual ssize_t Read(int fd, void* buffer, size_t size) = 0;
+    virtual ssize_t Write(int fd, const void* data, size_t size) = 0;
+    virtual int Fsync(int fd) = 0;
+    virtual int Fstat(int fd, struct stat* status) = 0;
+    virtual int Fchmod(int fd, mode_t mode) = 0;
+    virtual int Close(int fd) = 0;
+    virtual int Stat(const std::string& path, struct stat* status) = 0;
+    virtual int Rename(const std::string& from, const std::string& to) = 0;
+    virtual int Unlink(const std::string& path) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/FileLayer.h"
+
+// The file layer of the running program: the POSIX calls themselves.
+class PosixFileLayer : public FileLayer {
+public:
+    int Open(const std::string& path, int flags, mode_t mode) override;
+    ssize_t Read(int fd, void* buffer, size_t size) override;
+    ssize_t Write(int fd, const void* data, size_t size) override;
+    int Fsync(int fd) override;
+    int Fstat(int fd, struct stat* status) override;
+    int Fchmod(int fd, mode_t mode) override;
+    int Close(int fd) override;
+    int Stat(const std::string& path, struct stat* status) override;
+    int Rename(const std::string& from, const std::string& to) override;
+    int Unlink(const std::string& path) override;
+};

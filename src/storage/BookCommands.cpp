@@ -1,0 +1,183 @@
+#include "storage/BookCommands.h"
+
+#include <algorithm>
+
+#include "core/Book.h"
+#include "platform/AnsiCodec.h"
+#include "platform/CommonDialog.h"
+#include "platform/Cover.h"
+#include "platform/MessageBox.h"
+#include "platform/NativeName.h"
+#include "platform/RunError.h"
+#include "storage/AtomicFile.h"
+#include "storage/BookText.h"
+#include "storage/ErrorMessage.h"
+#include "storage/clsFileManage.h"
+
+namespace {
+
+constexpr const char16_t* AllFilesFilter = u"すべてのﾌｧｲﾙ (*.*)|*.*";
+// The folder must exist, and an existing file is overwritten only when confirmed.
+constexpr int32_t SaveDialogFlags = 0x802;
+
+}  // namespace
+
+BookCommands::BookCommands(Book& book, clsFileManage& BookFile, CommonDialog& cmdFile,
+                           MessageBox& messages, Cover& cover, std::u16string programFolder,
+                           FileLayer& files)
+    : book_(book), bookFile_(BookFile), cmdFile_(cmdFile), messages_(messages), cover_(cover),
+      programFolder_(std::move(programFolder)), files_(files),
+      styles_(book.Store, BookFile, messages, files) {}
+
+void BookCommands::NameNewBook() {
+    bookFile_.SetPath(bookFile_.JoinFolder(programFolder_, u"Data"));
+    bookFile_.SetName(u"新規カード");
+    bookFile_.SetExtension(u".txt");
+}
+
+void BookCommands::NewBook() {
+    int answer = messages_.Show(u"現在のカード綴を保存しますか。",
+                                MessageBox::YesNoCancel + MessageBox::Exclamation);
+    if (answer == MessageBox::Cancel) return;
+    // Clearing after a save that did not happen would lose the book.
+    if (answer == MessageBox::Yes && !SaveBook(true)) return;
+    book_.Store.ClearBook();
+    NameNewBook();
+    cmdFile_.FileName = bookFile_.FileName();
+    book_.Flags.ClearChangeFlags();
+    try {
+        book_.Display.ShowPages();
+    } catch (const RunError&) {
+        // A default font the page cannot show leaves the page as it was.
+    }
+}
+
+void BookCommands::OpenBook() {
+    bool withoutDialog = OpenWithoutDialog;
+    OpenWithoutDialog = false;
+    if (!withoutDialog) {
+        if (book_.Flags.Any() && !AskToSaveChanges()) return;
+        if (!ShowFileDialog(false)) return;
+        OpenFile(cmdFile_.FileName);
+        return;
+    }
+    std::vector<std::u16string> lines;
+    if (!ReadBook(bookFile_.FileName(), lines)) {
+        // The caller has cleared the book already; it must not keep the name
+        // of the file it could not read, or a save would overwrite that file.
+        NameNewBook();
+        cmdFile_.FileName = bookFile_.FileName();
+        return;
+    }
+    TakeOver(lines);
+}
+
+void BookCommands::OpenFile(const std::u16string& fileName) {
+    clsFileManage wanted(u"", bookFile_.Separator());
+    wanted.SetFileName(fileName);
+    std::vector<std::u16string> lines;
+    if (!ReadBook(wanted.FileName(), lines)) return;
+    bookFile_.SetFileName(fileName);
+    cmdFile_.FileName = bookFile_.FileName();
+    book_.Store.ClearBook();
+    TakeOver(lines);
+}
+
+bool BookCommands::SaveBook(bool saveAs) {
+    if (saveAs) {
+        if (!ShowFileDialog(true)) return false;
+        bookFile_.SetFileName(cmdFile_.FileName);
+    }
+    try {
+        AnsiCodec codec;
+        std::string bytes = codec.Encode(BookText::JoinPages(book_.Store));
+        AtomicFile::Replace(files_, NativeName(bookFile_.FileName()), bytes);
+    } catch (const RunError& error) {
+        messages_.Show(ErrorMessage(u"File_Save Error-", error.Number()), MessageBox::OkOnly);
+        return false;
+    }
+    SetToolTip();
+    styles_.SaveStyles();
+    book_.Flags.ClearChangeFlags();
+    return true;
+}
+
+bool BookCommands::AskToSaveChanges() {
+    int answer = messages_.Show(u"ファイルが変更されています。変更を保存しますか？", MessageBox::YesNoCancel);
+    if (answer == MessageBox::Cancel) return false;
+    return answer != MessageBox::Yes || SaveBook(false);
+}
+
+bool BookCommands::ShowFileDialog(bool save) {
+    cmdFile_.CancelError = true;
+    if (save) cmdFile_.Flags = SaveDialogFlags;
+    cmdFile_.Filter = AllFilesFilter;
+    try {
+        if (save)
+            cmdFile_.ShowSave();
+        else
+            cmdFile_.ShowOpen();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !cmdFile_.FileName.empty();
+}
+
+bool BookCommands::ReadBook(const std::u16string& fileName, std::vector<std::u16string>& lines) {
+    try {
+        std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
+        AnsiCodec codec;
+        lines = BookText::SplitLines(codec.Decode(bytes));
+        return true;
+    } catch (const RunError& error) {
+        ReportOpenError(error.Number());
+        return false;
+    }
+}
+
+void BookCommands::TakeOver(std::vector<std::u16string>& lines) {
+    SetToolTip();
+    PageStore& store = book_.Store;
+    for (size_t i = 0; i < lines.size(); ++i) store.PageText(static_cast<int>(i + 1)) = std::move(lines[i]);
+    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines.size(), 2));
+    styles_.LoadStyles();
+    ShowFirstPage();
+    book_.Flags.ClearChangeFlags();
+}
+
+void BookCommands::ShowFirstPage() {
+    PageStore& store = book_.Store;
+    try {
+        book_.Display.TurnPage(TurnCode::First);
+        // Without page windows nothing refuses a font; the same test keeps a
+        // book without style data from carrying fonts of size 0.
+        if (!book_.Display.HasViews() && (store.PageFont(1).Size <= 0 || store.PageFont(2).Size <= 0))
+            throw RunError(ErrorNumber::InvalidPropertyValue);
+    } catch (const RunError& error) {
+        if (error.Number() != ErrorNumber::InvalidPropertyValue) {
+            ReportOpenError(error.Number());
+            return;
+        }
+        // Unusable style data: the book opens with the default styles, and
+        // the next save writes a new style file.
+        store.ResetPageFonts();
+        store.ResetPageColors();
+        try {
+            book_.Display.TurnPage(TurnCode::First);
+        } catch (const RunError& again) {
+            ReportOpenError(again.Number());
+        }
+    }
+}
+
+void BookCommands::ReportOpenError(int number) {
+    messages_.Show(ErrorMessage(u"File_Open Error-", number), MessageBox::OkOnly);
+}
+
+void BookCommands::SetToolTip() {
+    try {
+        cover_.SetToolTip(bookFile_.FileName());
+    } catch (const std::exception&) {
+        // The tool tip is a courtesy; the file operation stands without it.
+    }
+}

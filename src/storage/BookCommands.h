@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "storage/PageStyleFile.h"
+
+class Book;
+class clsFileManage;
+class CommonDialog;
+class Cover;
+class FileLayer;
+class MessageBox;
+
+// The file commands New, Open, Save and Save As on the one book. Each shows
+// its own failures and returns normally. A book is read whole before it
+// replaces the open one, so a failed open loses nothing.
+class BookCommands {
+public:
+    BookCommands(Book& book, clsFileManage& BookFile, CommonDialog& cmdFile, MessageBox& messages,
+                 Cover& cover, std::u16string programFolder, FileLayer& files);
+
+    // The next OpenBook reads the file BookFile names, without a dialog.
+    bool OpenWithoutDialog = false;
+
+    void NewBook();
+    void OpenBook();
+    // Returns whether the book text was written.
+    bool SaveBook(bool saveAs);
+
+    // Opens fileName (a dropped file): on failure the open book stays.
+    void OpenFile(const std::u16string& fileName);
+
+    // The Data folder under the program's folder, "新規カード", ".txt".
+    void NameNewBook();
+
+    PageStyleFile& Styles() { return styles_; }
+
+private:
+    bool AskToSaveChanges();
+    bool ShowFileDialog(bool save);
+    bool ReadBook(const std::u16string& fileName, std::vector<std::u16string>& lines);
+    void TakeOver(std::vector<std::u16string>& lines);
+    void ShowFirstPage();
+    void ReportOpenError(int number);
+    void SetToolTip();
+
+    Book& book_;
+    clsFileManage& bookFile_;
+    CommonDialog& cmdFile_;
+    MessageBox& messages_;
+    Cover& cover_;
+    std::u16string programFolder_;
+    FileLayer& files_;
+    PageStyleFile styles_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class clsFileManage;
+class FileLayer;
+class MessageBox;
+class PageStore;
+
+// The page style file beside the book: the book's folder and base name with
+// ".kdt". Each operation shows its own failure and returns normally; the
+// result only tells a caller that wants to know.
+class PageStyleFile {
+public:
+    PageStyleFile(PageStore& store, clsFileManage& BookFile, MessageBox& messages,
+                  FileLayer& files);
+
+    // A missing style file reads as zero bytes and is not created.
+    bool LoadStyles();
+    // The new file starts as a copy of the old one, so records of pages
+    // beyond the book stay.
+    bool SaveStyles();
+
+    // The style file's name for the book BookFile names now.
+    std::string StyleFileName() const;
+
+private:
+    void Report(const char16_t* tag, int number);
+
+    PageStore& store_;
+    clsFileManage& bookFile_;
+    MessageBox& messages_;
+    FileLayer& files_;
+};

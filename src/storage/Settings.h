@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+class clsFileManage;
+class Cover;
+class PageStore;
+struct FontSpec;
+
+// The four book defaults kept in "Default.ini" in the program's folder.
+class Settings {
+public:
+    Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string programFolder);
+
+    // Any value that does not convert gives all four defaults their built-in
+    // values, silently.
+    void LoadSettings();
+    // The cover's colour is written as the cover shows it.
+    void SaveSettings();
+
+private:
+    std::u16string SettingsFileName() const;
+    bool ReadFont(const std::u16string& section, bool fixedName, FontSpec& font);
+    bool ReadColor(const std::u16string& section, int32_t& color);
+
+    PageStore& store_;
+    clsFileManage& bookFile_;
+    Cover& cover_;
+    std::u16string programFolder_;
+};
