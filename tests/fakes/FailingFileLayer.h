@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/PosixFileLayer.h"
+
+// The POSIX file layer, except that call number FailAt (counted from 1 over
+// every call) fails with Errno. Calls records the names of the calls made.
+class FailingFileLayer : public FileLayer {
+public:
+    int FailAt = 0;
+    int Errno = 5;  // EIO
+    std::vector<std::string> Calls;
+
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        return Fails("open") ? -Errno : posix_.Open(path, flags, mode);
+    }
+    ssize_t Read(int fd, void* buffer, size_t size) override
+    {
+        return Fails("read") ? -Errno : posix_.Read(fd, buffer, size);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        return Fails("write") ? -Errno : posix_.Write(fd, data, size);
+    }
+    int Fsync(int fd) override { return Fails("fsync") ? -Errno : posix_.Fsync(fd); }
+    int Fstat(int fd, struct stat* status) override
+    {
+        return Fails("fstat") ? -Errno : posix_.Fstat(fd, status);
+    }
+    int Fchmod(int fd, mode_t mode) override { return Fails("fchmod") ? -Errno : posix_.Fchmod(fd, mode); }
+    // A failed close still releases the descriptor, as close does on Linux.
+    int Close(int fd) override
+    {
+        bool fail = Fails("close");
+        int rc = posix_.Close(fd);
+        return fail ? -Errno : rc;
+    }
+    int Stat(const std::string& path, struct stat* status) override
+    {
+        return Fails("stat") ? -Errno : posix_.Stat(path, status);
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        return Fails("rename") ? -Errno : posix_.Rename(from, to);
+    }
+    int Unlink(const std::string& path) override
+    {
+        return Fails("unlink") ? -Errno : posix_.Unlink(path);
+    }
+
+private:
+    bool Fails(const char* call)
+    {
+        Calls.push_back(call);
+        return static_cast<int>(Calls.size()) == FailAt;
+    }
+
+    PosixFileLayer posix_;
+};

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/AnsiCodec.h"
+
+namespace {
+
+struct EncodeCase {
+    const char* what;
+    std::u16string text;
+    std::string bytes;
+};
+
+TEST(AnsiCodec, EncodesAsTheCodePageHoldsIt)
+{
+    const EncodeCase cases[] = {
+        {"default font name", u"ＭＳ Ｐゴシック",
+         "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
+        {"wave dash typed on Linux", u"\u301C", "\x81\x60"},
+        {"full-width tilde", u"\uFF5E", "\x81\x60"},
+        {"half-width katakana", u"ｺﾞ", "\xBA\xDE"},
+        {"backslash and tilde stay ASCII", u"\\~", "\\~"},
+        {"NEC special character", u"\u2160", "\x87\x54"},
+        {"hangul is not in the code page", u"a한b", "a?b"},
+        {"a surrogate pair is one character", u"x\U0001F600y", "x?y"},
+        {"a lone surrogate", std::u16string(u"p") + char16_t(0xD800) + u"q", "p?q"},
+        {"empty", u"", ""},
+    };
+    AnsiCodec codec;
+    for (const EncodeCase& c : cases) {
+        EXPECT_EQ(codec.Encode(c.text), c.bytes) << c.what;
+    }
+}
+
+TEST(AnsiCodec, DecodesBrokenBytesWithoutLosingWhatFollows)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u16string text;
+    } const cases[] = {
+        {"undefined single byte", "a\x80" "b", u"a\uFFFDb"},
+        {"lead byte at the end", "ab\x82", u"ab\uFFFD"},
+        {"lead byte before a line end", "\x82\r\n", u"\uFFFD\r\n"},
+        {"wave dash", "\x81\x60", u"\uFF5E"},
+        {"NUL bytes", std::string(3, '\0'), std::u16string(3, u'\0')},
+    };
+    AnsiCodec codec;
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec.Decode(c.bytes), c.text) << c.what;
+    }
+}
+
+// Every character the code page holds, in the order of its bytes.
+std::u16string EveryCharacter()
+{
+    AnsiCodec codec;
+    std::u16string all;
+    auto take = [&](const std::string& bytes) {
+        std::u16string one = codec.Decode(bytes);
+        if (one.size() == 1 && one[0] != u'\uFFFD') {
+            all += one;
+        }
+    };
+    for (int b = 0; b < 256; ++b) {
+        take(std::string(1, static_cast<char>(b)));
+    }
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            take(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    return all;
+}
+
+TEST(AnsiCodec, EveryCharacterOfTheCodePageComesBack)
+{
+    const std::u16string all = EveryCharacter();
+    ASSERT_GT(all.size(), 7000u);
+    AnsiCodec codec;
+    const std::string bytes = codec.Encode(all);
+    EXPECT_EQ(codec.Decode(bytes), all);
+}
+
+TEST(AnsiCodec, ConvenienceFunctionsMatchTheCodec)
+{
+    EXPECT_EQ(ToAnsi(u"カード綴"), "\x83\x4A\x81\x5B\x83\x68\x92\xD4");
+    EXPECT_EQ(FromAnsi("\x83\x4A\x81\x5B\x83\x68\x92\xD4"), u"カード綴");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PageStore.h"
+#include "platform/AnsiCodec.h"
+#include "storage/StyleRecords.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class StyleRecordsTest : public ::testing::Test {
+protected:
+    StyleRecordsTest()
+    {
+        store.SetDefaults();
+        store.ClearBook();
+    }
+
+    PageStore store;
+    AnsiCodec codec;
+};
+
+const std::string DefaultFontRecord =
+    "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\x1A"s + std::string(13, '\0');
+
+TEST_F(StyleRecordsTest, NewFileOfTwoDefaultPages)
+{
+    std::string file;
+    StyleRecords::Put(file, store, codec);
+    ASSERT_EQ(file.size(), 145u);
+    const std::string color = "\xFF\xFF\xFF\x00"s + std::string(25, '\0');
+    EXPECT_EQ(file, std::string(29, '\0') + color + DefaultFontRecord + color + DefaultFontRecord);
+}
+
+TEST_F(StyleRecordsTest, FontFieldsAtTheirOffsets)
+{
+    store.PageCount = 2;
+    store.PageFont(2) = FontSpec{FixedFontName(u"Arial"), -3, true, false, true, false, static_cast<int32_t>(0x80000012)};
+    store.PageColor(2) = 0x00123456;
+    std::string file;
+    StyleRecords::Put(file, store, codec);
+    EXPECT_EQ(file.substr(87, 4), "\x56\x34\x12\x00"s);
+    EXPECT_EQ(file.substr(116, 29), "Arial          \xFD\xFF\xFF\xFF\x00\x00\xFF\xFF\x00\x00\x12\x00\x00\x80"s);
+
+    PageStore back;
+    back.PageCount = 2;
+    StyleRecords::Get(file, back, codec);
+    EXPECT_EQ(back.PageFont(2), store.PageFont(2));
+    EXPECT_EQ(back.PageColor(2), store.PageColor(2));
+    EXPECT_EQ(back.PageFont(1), store.PageFont(1));
+}
+
+TEST_F(StyleRecordsTest, NamesAreCutToFifteenBytesWithoutHalvingACharacter)
+{
+    const struct {
+        std::u16string name;
+        std::string bytes;
+    } cases[] = {
+        {u"Arial", "Arial          "},
+        {u"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+        {u"ＭＳ Ｐゴシック       ", "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
+        {u"aあいうえおかき", "a\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB"},
+        {u"あいうえおかきく", "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StyleRecords::EncodeName(c.name, codec), c.bytes);
+    }
+}
+
+TEST_F(StyleRecordsTest, ALongerFileKeepsItsTail)
+{
+    std::string file(29 * 21, '\x77');  // a 10-page book's file
+    store.PageCount = 3;
+    StyleRecords::Put(file, store, codec);
+    ASSERT_EQ(file.size(), 29u * 21);
+    EXPECT_EQ(file.substr(0, 29), std::string(29, '\x77'));
+    EXPECT_EQ(file.substr(29, 4), "\xFF\xFF\xFF\x00"s);
+    EXPECT_EQ(file.substr(33, 25), std::string(25, '\x77')) << "unused colour bytes are kept";
+    EXPECT_EQ(file.substr(174, 29), DefaultFontRecord);
+    EXPECT_EQ(file.substr(203), std::string(29 * 14, '\x77'));
+}
+
+TEST_F(StyleRecordsTest, BytesPastTheEndReadAsZero)
+{
+    store.PageCount = 6;
+    std::string file;
+    StyleRecords::Put(file, store, codec);
+    file.resize(58 * 5 + 10);  // ends inside page 5's font record
+    PageStore back;
+    back.PageCount = 6;
+    StyleRecords::Get(file, back, codec);
+    EXPECT_EQ(back.PageFont(4), store.PageFont(4));
+    EXPECT_EQ(back.PageColor(5), 0x00FFFFFF);
+    EXPECT_EQ(back.PageFont(5).Name.substr(0, 5), u"ＭＳ Ｐゴ");
+    EXPECT_EQ(back.PageFont(5).Name.size(), 15u);
+    EXPECT_EQ(back.PageFont(5).Size, 0);
+    EXPECT_EQ(back.PageColor(6), 0);
+    EXPECT_EQ(back.PageFont(6), (FontSpec{std::u16string(15, u'\0'), 0, false, false, false, false, 0}));
+}
+
+}  // namespace
