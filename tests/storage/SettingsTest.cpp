@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PageStore.h"
+#include "fakes/RecordingCover.h"
+#include "platform/AnsiCodec.h"
+#include "storage/Settings.h"
+#include "storage/clsFileManage.h"
+#include "TempFolder.h"
+
+namespace {
+
+const std::u16string FirstRunFile =
+    u"[カード綴]\r\nVer=118\r\n"
+    u"[DefaultFont]\r\nBold=False\r\nItalic=False\r\nName=ＭＳ Ｐゴシック       \r\nSize=26\r\n"
+    u"Strikethru=False\r\nUnderline=False\r\nColor=0\r\n"
+    u"[IndexFont]\r\nBold=True\r\nItalic=False\r\nName=HG丸ｺﾞｼｯｸM-PRO\r\nSize=16\r\n"
+    u"Strikethru=False\r\nUnderline=False\r\nColor=-2147483630\r\n"
+    u"[DefaultColor]\r\nColor=16777215\r\n"
+    u"[IndexColor]\r\nColor=16761024\r\n";
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void WriteFile(const std::u16string& text) { folder.Write("Default.ini", ToAnsi(text)); }
+
+    // A store whose defaults all differ from the built-in ones.
+    static void Scramble(PageStore& s)
+    {
+        s.DefaultFont = FontSpec{FixedFontName(u"x"), 9, true, true, true, true, 5};
+        s.IndexFont = FontSpec{u"y", 9, false, true, true, true, 6};
+        s.DefaultColor = 7;
+        s.IndexColor = 8;
+    }
+
+    static PageStore BuiltIn()
+    {
+        PageStore s;
+        s.SetDefaults();
+        return s;
+    }
+
+    static void ExpectSameDefaults(const PageStore& a, const PageStore& b)
+    {
+        EXPECT_EQ(a.DefaultFont, b.DefaultFont);
+        EXPECT_EQ(a.IndexFont, b.IndexFont);
+        EXPECT_EQ(a.DefaultColor, b.DefaultColor);
+        EXPECT_EQ(a.IndexColor, b.IndexColor);
+    }
+
+    TempFolder folder;
+    PageStore store;
+    clsFileManage bookFile{folder.Folder()};
+    RecordingCover cover;
+    Settings settings{store, bookFile, cover, folder.Folder()};
+};
+
+TEST_F(SettingsTest, FirstRunUsesBuiltInsAndWritesEveryKey)
+{
+    Scramble(store);
+    settings.LoadSettings();
+    ExpectSameDefaults(store, BuiltIn());
+    EXPECT_FALSE(folder.Exists("Default.ini")) << "reading creates no file";
+
+    cover.Color = store.IndexColor;
+    settings.SaveSettings();
+    EXPECT_EQ(folder.Read("Default.ini"), ToAnsi(FirstRunFile));
+    EXPECT_EQ(bookFile.INI.FileName, folder.File("Default.ini"));
+}
+
+TEST_F(SettingsTest, ValuesReadBackAsSaved)
+{
+    Scramble(store);
+    store.IndexFont.Name = u"A much longer cover font name";
+    cover.Color = 0x123456;
+    settings.SaveSettings();
+    PageStore saved;
+    Scramble(saved);
+    saved.IndexFont.Name = store.IndexFont.Name;
+    saved.IndexColor = 0x123456;
+
+    store.SetDefaults();
+    settings.LoadSettings();
+    ExpectSameDefaults(store, saved);
+}
+
+TEST_F(SettingsTest, AnyBadValueGivesAllBuiltIns)
+{
+    const struct {
+        const char* what;
+        std::u16string from, to;
+    } cases[] = {
+        {"a word that is no boolean", u"Bold=False\r\nItalic", u"Bold=yes\r\nItalic"},
+        {"a size beyond 16 bits", u"Size=16", u"Size=70000"},
+        {"an empty colour", u"Color=16761024", u"Color="},
+        {"a colour beyond 32 bits", u"Color=16777215", u"Color=4294967296"},
+        {"a missing section", u"[IndexColor]", u"[Other]"},
+    };
+    for (const auto& c : cases) {
+        std::u16string text = FirstRunFile;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        WriteFile(text);
+        Scramble(store);
+        settings.LoadSettings();
+        ExpectSameDefaults(store, BuiltIn());
+        EXPECT_EQ(store.DefaultFont.Name, u"ＭＳ Ｐゴシック       ") << c.what;
+    }
+}
+
+TEST_F(SettingsTest, NamesAndVersionAreNotRequired)
+{
+    std::u16string text = FirstRunFile;
+    for (std::u16string drop : {u"[カード綴]\r\nVer=118\r\n", u"Name=ＭＳ Ｐゴシック       \r\n",
+                                u"Name=HG丸ｺﾞｼｯｸM-PRO\r\n"}) {
+        text.erase(text.find(drop), drop.size());
+    }
+    text.replace(text.find(u"Size=26"), 7, u"Size=12");
+    WriteFile(text);
+    settings.LoadSettings();
+    EXPECT_EQ(store.DefaultFont.Size, 12);
+    EXPECT_EQ(store.DefaultFont.Name, std::u16string(15, u' '));
+    EXPECT_EQ(store.IndexFont.Name, u"");
+    EXPECT_EQ(store.IndexColor, 16761024);
+}
+
+TEST_F(SettingsTest, SavingKeepsForeignLinesAndReplacesValuesInPlace)
+{
+    WriteFile(u"; mine\r\n[IndexColor]\r\ncolor=1\r\nnote=keep\r\n");
+    store.SetDefaults();
+    cover.Color = 0x00ABCDEF;
+    settings.SaveSettings();
+    const std::string bytes = folder.Read("Default.ini");
+    const std::string kept = "; mine\r\n[IndexColor]\r\nColor=11259375\r\nnote=keep\r\n[\x83\x4a";
+    EXPECT_EQ(bytes.substr(0, kept.size()), kept);
+}
+
+}  // namespace
