@@ -1,0 +1,96 @@
+#include "windows/FontFinder.h"
+
+#include <QFontDatabase>
+
+#include "core/FontSpec.h"
+
+namespace {
+
+const QString Sans = QStringLiteral("Noto Sans CJK JP");
+const QString Serif = QStringLiteral("Noto Serif CJK JP");
+
+bool IsSerifName(const QString& name)
+{
+    static const char16_t* const marks[] = {u"明朝", u"Mincho", u"楷書", u"教科書", u"行書"};
+    for (const char16_t* mark : marks) {
+        if (name.contains(QString::fromUtf16(mark), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsWindowsJapaneseName(const QString& name)
+{
+    // The families every Japanese Windows installation has, under their
+    // Japanese and their English names, and the HG families of office suites.
+    static const char16_t* const names[] = {
+        u"ＭＳ Ｐゴシック", u"ＭＳ ゴシック", u"ＭＳ Ｐ明朝", u"ＭＳ 明朝", u"ＭＳ ＵＩ Ｇｏｔｈｉｃ",
+        u"MS PGothic", u"MS Gothic", u"MS PMincho", u"MS Mincho", u"MS UI Gothic",
+        u"メイリオ", u"Meiryo", u"Meiryo UI", u"游ゴシック", u"Yu Gothic", u"游明朝", u"Yu Mincho",
+    };
+    for (const char16_t* known : names) {
+        if (name.compare(QString::fromUtf16(known), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return name.startsWith(u"HG") || name.startsWith(u"ＨＧ");
+}
+
+}  // namespace
+
+FontFinder::FontFinder() : families_(QFontDatabase::families())
+{
+    for (const QString& family : families_) {
+        familySet_.insert(family.toCaseFolded());
+    }
+}
+
+QString FontFinder::Trimmed(const std::u16string& name)
+{
+    QString text = QString::fromStdU16String(name);
+    text.replace(QChar(u'\0'), QChar(u' '));
+    return text.trimmed();
+}
+
+QString FontFinder::Family(const QString& trimmedName) const
+{
+    if (IsWindowsJapaneseName(trimmedName)) {
+        return IsSerifName(trimmedName) ? Installed(Serif, Sans) : Installed(Sans, trimmedName);
+    }
+    if (familySet_.contains(trimmedName.toCaseFolded())) {
+        return trimmedName;
+    }
+    // A long family name reaches us cut to the fixed form's 15 characters.
+    if (trimmedName.size() >= static_cast<qsizetype>(FixedFontNameLength) - 1) {
+        const QString whole = FamilyStartingWith(trimmedName);
+        if (!whole.isEmpty()) {
+            return whole;
+        }
+    }
+    return IsSerifName(trimmedName) ? Installed(Serif, trimmedName) : trimmedName;
+}
+
+QStringList FontFinder::WithFallbacks(const QString& family) const
+{
+    QStringList list{family};
+    if (family != Sans) {
+        list.append(Sans);
+    }
+    return list;
+}
+
+QString FontFinder::Installed(const QString& family, const QString& otherwise) const
+{
+    return familySet_.contains(family.toCaseFolded()) ? family : otherwise;
+}
+
+QString FontFinder::FamilyStartingWith(const QString& prefix) const
+{
+    for (const QString& family : families_) {
+        if (family.startsWith(prefix, Qt::CaseInsensitive)) {
+            return family;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// Finds an installed family for a font name as books and settings store it
+// (the 15-character fixed form with its filling blanks, or any length).
+// Names of fonts that come with Japanese Windows map to an installed
+// Japanese font, so Japanese text keeps a chosen look here.
+class FontFinder {
+public:
+    FontFinder();
+
+    // The name without its filling blanks and NULs; empty when nothing is left.
+    static QString Trimmed(const std::u16string& name);
+
+    // The family to ask for; the name itself when nothing better is known.
+    QString Family(const QString& trimmedName) const;
+
+    // Families to fall back on for characters the family lacks.
+    QStringList WithFallbacks(const QString& family) const;
+
+private:
+    QString Installed(const QString& family, const QString& otherwise) const;
+    QString FamilyStartingWith(const QString& prefix) const;
+
+    QStringList families_;
+    QSet<QString> familySet_;
+};

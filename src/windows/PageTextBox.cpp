@@ -1,0 +1,98 @@
+#include "windows/PageTextBox.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QUrl>
+
+PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setAcceptDrops(true);
+    document()->setDocumentMargin(2);
+}
+
+std::u16string PageTextBox::PageText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+    return text.toStdU16String();
+}
+
+QString PageTextBox::OneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar lineBreak : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator),
+                                  QChar(QChar::ParagraphSeparator)}) {
+        text.replace(lineBreak, QChar(u' '));
+    }
+    return text;
+}
+
+QStringList PageTextBox::LocalFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
+}
+
+bool PageTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void PageTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText()) {
+        insertPlainText(OneLine(source->text()));
+    }
+}
+
+bool PageTextBox::AcceptFiles(QDropEvent* event) const
+{
+    if (LocalFiles(event->mimeData()).isEmpty()
+        || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void PageTextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptFiles(event);
+}
+
+void PageTextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptFiles(event);
+}
+
+void PageTextBox::dropEvent(QDropEvent* event)
+{
+    if (AcceptFiles(event)) {
+        emit filesDropped(LocalFiles(event->mimeData()));
+    }
+}
+
+void PageTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    composing_ = !event->preeditString().isEmpty();
+    QPlainTextEdit::inputMethodEvent(event);
+}

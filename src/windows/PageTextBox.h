@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// The text box of a page: one line of the book, so pasted line breaks become
+// blanks; files dropped on it are handed on as names, copied, never moved.
+class PageTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PageTextBox(QWidget* parent);
+
+    // The text exactly as typed, blocks joined by line feeds (no character
+    // is swapped for a look-alike, as the plain-text view of a document does).
+    std::u16string PageText() const;
+
+    // An input method is composing text here; its keys belong to it.
+    bool IsComposing() const { return composing_; }
+
+    static QString OneLine(QString text);
+    static QStringList LocalFiles(const QMimeData* data);
+
+signals:
+    void filesDropped(const QStringList& paths);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    bool AcceptFiles(QDropEvent* event) const;
+
+    bool composing_ = false;
+};

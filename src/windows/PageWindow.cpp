@@ -1,0 +1,252 @@
+#include "windows/PageWindow.h"
+
+#include <QLabel>
+#include <QMoveEvent>
+#include <QPalette>
+
+#include "core/Book.h"
+#include "platform/RunError.h"
+#include "windows/ColorValue.h"
+#include "windows/PageTextBox.h"
+#include "windows/TwipScale.h"
+
+namespace {
+
+// Sizes beyond this take seconds to draw and fill no page.
+constexpr int16_t MaxFontPoints = 2048;
+
+constexpr TwipRect FrameTwips{0, 0, 2355, 825};
+constexpr TwipRect TextTwips{60, 60, 2235, 555};
+
+void Refuse()
+{
+    throw RunError(ErrorNumber::InvalidPropertyValue);
+}
+
+}  // namespace
+
+PageWindow::PageWindow(Book& book, Side side)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), book_(book), side_(side)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    createFrame();
+    createTextBox();
+    createPageLabel();
+    createHandle();
+    MoveTwips(FrameTwips);
+}
+
+void PageWindow::createFrame()
+{
+    lblBack = new QLabel(this);
+    lblBack->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblBack->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetControlTwips(lblBack, FrameTwips);
+}
+
+void PageWindow::createTextBox()
+{
+    txtMain = new PageTextBox(this);
+    SetControlTwips(txtMain, TextTwips);
+    font_ = txtMain->font();
+    connect(txtMain, &QPlainTextEdit::textChanged, this, &PageWindow::WriteBack);
+}
+
+void PageWindow::createPageLabel()
+{
+    lblPage = new QLabel(this);
+    lblPage->setTextFormat(Qt::PlainText);
+    lblPage->setAutoFillBackground(true);
+    lblPage->setToolTip(QStringLiteral("めくる"));
+    const bool left = side_ == Side::Left;
+    lblPage->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    SetControlTwips(lblPage, {left ? 60.0 : 1260.0, 600, 1035, 180});
+    // One line of the interface font must fit the label's 180 twips.
+    QFont small = lblPage->font();
+    small.setPixelSize(std::max(6, lblPage->height() - 2));
+    lblPage->setFont(small);
+}
+
+void PageWindow::createHandle()
+{
+    lblMenu = new QLabel(this);
+    lblMenu->setAutoFillBackground(true);
+    lblMenu->setCursor(Qt::SizeAllCursor);
+    lblMenu->setToolTip(QStringLiteral("[Menu]"));
+    SetControlTwips(lblMenu, {side_ == Side::Left ? 1080.0 : 60.0, 600, 1215, 180});
+}
+
+int PageWindow::ShownPage() const
+{
+    return book_.Store.CurrentPage + (side_ == Side::Right ? 1 : 0);
+}
+
+void PageWindow::MoveTwips(double left, double top)
+{
+    MoveTwips({left, top, twips_.Width, twips_.Height});
+}
+
+void PageWindow::MoveTwips(const TwipRect& rect)
+{
+    twips_ = rect;
+    const TwipScale scale = TwipScale::Of(*this);
+    setGeometry(scale.ToPixelsX(rect.Left), scale.ToPixelsY(rect.Top),
+                scale.ToPixelsX(rect.Width), scale.ToPixelsY(rect.Height));
+}
+
+void PageWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const TwipScale scale = TwipScale::Of(*this);
+    if (pos() != QPoint(scale.ToPixelsX(twips_.Left), scale.ToPixelsY(twips_.Top))) {
+        twips_.Left = scale.ToTwipsX(x());
+        twips_.Top = scale.ToTwipsY(y());
+    }
+}
+
+TwipRect PageWindow::ControlTwips(const QWidget* control) const
+{
+    for (const auto& [widget, rect] : controls_) {
+        if (widget == control) {
+            return rect;
+        }
+    }
+    return {};
+}
+
+void PageWindow::SetControlTwips(QWidget* control, const TwipRect& rect)
+{
+    const TwipScale scale = TwipScale::Of(*this);
+    control->setGeometry(scale.ToPixelsX(rect.Left), scale.ToPixelsY(rect.Top),
+                         scale.ToPixelsX(rect.Width), scale.ToPixelsY(rect.Height));
+    for (auto& entry : controls_) {
+        if (entry.first == control) {
+            entry.second = rect;
+            return;
+        }
+    }
+    controls_.emplace_back(control, rect);
+}
+
+void PageWindow::SetRole(QWidget* widget, int role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(static_cast<QPalette::ColorRole>(role), color);
+    widget->setPalette(palette);
+}
+
+void PageWindow::SetWindowColor(const QColor& color)
+{
+    SetRole(this, QPalette::Window, color);
+}
+
+void PageWindow::WriteBack()
+{
+    if (showing_) {
+        return;
+    }
+    try {
+        std::u16string& slot = book_.Store.PageText(ShownPage());
+        std::u16string text = txtMain->PageText();
+        if (slot != text) {
+            slot = std::move(text);
+            book_.Flags.BookEdited = true;
+        }
+    } catch (const RunError&) {
+        // A window showing no slot of the book has nowhere to write.
+    }
+}
+
+void PageWindow::SetText(const std::u16string& text)
+{
+    // The slot's own text going in is no edit, so nothing is written back.
+    showing_ = true;
+    txtMain->setPlainText(QString::fromStdU16String(text));
+    showing_ = false;
+}
+
+void PageWindow::ApplyFont(const QFont& font)
+{
+    font_ = font;
+    txtMain->setFont(font_);
+}
+
+void PageWindow::SetFontBold(bool bold)
+{
+    QFont font = font_;
+    font.setBold(bold);
+    ApplyFont(font);
+}
+
+void PageWindow::SetFontItalic(bool italic)
+{
+    QFont font = font_;
+    font.setItalic(italic);
+    ApplyFont(font);
+}
+
+void PageWindow::SetFontName(const std::u16string& name)
+{
+    const QString trimmed = FontFinder::Trimmed(name);
+    if (trimmed.isEmpty()) {
+        Refuse();
+    }
+    QFont font = font_;
+    font.setFamilies(fonts_.WithFallbacks(fonts_.Family(trimmed)));
+    ApplyFont(font);
+}
+
+void PageWindow::SetFontSize(int16_t points)
+{
+    if (points < 1 || points > MaxFontPoints) {
+        Refuse();
+    }
+    QFont font = font_;
+    font.setPointSize(points);
+    ApplyFont(font);
+}
+
+void PageWindow::SetFontStrikethru(bool strikethru)
+{
+    QFont font = font_;
+    font.setStrikeOut(strikethru);
+    ApplyFont(font);
+}
+
+void PageWindow::SetFontUnderline(bool underline)
+{
+    QFont font = font_;
+    font.setUnderline(underline);
+    ApplyFont(font);
+}
+
+void PageWindow::SetTextForeColor(int32_t color)
+{
+    SetRole(txtMain, QPalette::Text, ColorValue::Required(color));
+}
+
+void PageWindow::SetTextBackColor(int32_t color)
+{
+    SetRole(txtMain, QPalette::Base, ColorValue::Required(color));
+}
+
+void PageWindow::SetMenuBackColor(int32_t color)
+{
+    SetRole(lblMenu, QPalette::Window, ColorValue::Required(color));
+}
+
+void PageWindow::SetPageBackColor(int32_t color)
+{
+    SetRole(lblPage, QPalette::Window, ColorValue::Required(color));
+}
+
+void PageWindow::SetPageForeColor(int32_t color)
+{
+    SetRole(lblPage, QPalette::WindowText, ColorValue::Required(color));
+}
+
+void PageWindow::SetPageCaption(const std::u16string& caption)
+{
+    lblPage->setText(QString::fromStdU16String(caption));
+}

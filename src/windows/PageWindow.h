@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QWidget>
+
+#include "platform/PageView.h"
+#include "windows/FontFinder.h"
+
+class Book;
+class QLabel;
+class PageTextBox;
+
+// A place or size in twips, relative to the window (controls) or the screen.
+struct TwipRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+// One borderless page window with its frame, text box, page label and
+// handle, showing one page of the book. frmLeft and frmRight are its two
+// mirror-image forms.
+class PageWindow : public QWidget, public PageView {
+    Q_OBJECT
+public:
+    enum class Side { Left, Right };
+
+    PageWindow(Book& book, Side side);
+
+    Side PageSide() const { return side_; }
+    // The page this window shows: CurrentPage on the left, the next on the right.
+    int ShownPage() const;
+    virtual bool IsBookOpen() const = 0;
+
+    // The window's place and size in twips, as last set; a move by anyone
+    // else is read back from the screen.
+    TwipRect Twips() const { return twips_; }
+    void MoveTwips(double left, double top);
+    void MoveTwips(const TwipRect& rect);
+    TwipRect ControlTwips(const QWidget* control) const;
+    void SetControlTwips(QWidget* control, const TwipRect& rect);
+
+    // The index colour behind the page.
+    void SetWindowColor(const QColor& color);
+
+    void SetText(const std::u16string& text) override;
+    void SetFontBold(bool bold) override;
+    void SetFontItalic(bool italic) override;
+    void SetFontName(const std::u16string& name) override;
+    void SetFontSize(int16_t points) override;
+    void SetFontStrikethru(bool strikethru) override;
+    void SetFontUnderline(bool underline) override;
+    void SetTextForeColor(int32_t color) override;
+    void SetTextBackColor(int32_t color) override;
+    void SetMenuBackColor(int32_t color) override;
+    void SetPageBackColor(int32_t color) override;
+    void SetPageForeColor(int32_t color) override;
+    void SetPageCaption(const std::u16string& caption) override;
+
+    QLabel* lblBack = nullptr;
+    PageTextBox* txtMain = nullptr;
+    QLabel* lblPage = nullptr;
+    QLabel* lblMenu = nullptr;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    const FontFinder& Fonts() const { return fonts_; }
+    Book& PageBook() const { return book_; }
+
+private:
+    void createFrame();
+    void createTextBox();
+    void createPageLabel();
+    void createHandle();
+    void ApplyFont(const QFont& font);
+    void WriteBack();
+    static void SetRole(QWidget* widget, int role, const QColor& color);
+
+    Book& book_;
+    Side side_;
+    FontFinder fonts_;
+    QFont font_;
+    bool showing_ = false;
+    TwipRect twips_;
+    std::vector<std::pair<QWidget*, TwipRect>> controls_;
+};

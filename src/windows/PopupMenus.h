@@ -1,0 +1,16 @@
+#pragma once
+
+// The menus the page windows open, and the go-to-cover items that follow
+// whether the book is open.
+class PopupMenus {
+public:
+    virtual ~PopupMenus() = default;
+    // Clears the menu target flags, sets the flag of the page (left or
+    // right) and shows the main menu at the pointer; returns after the
+    // chosen command has run.
+    virtual void PopUpMainMenu(bool left) = 0;
+    // Shows the page-switch menu at the pointer; the target flags stay.
+    virtual void PopUpPageMenu() = 0;
+    // The go-to-cover items of the main and the tray menu.
+    virtual void SetIndexItemsEnabled(bool enabled) = 0;
+};

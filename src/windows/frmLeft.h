@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Cover.h"
+#include "windows/PageWindow.h"
+#include "windows/WindowLinks.h"
+
+class clsFileManage;
+class frmRight;
+class QPushButton;
+struct FontSpec;
+
+// The left page, which also carries the cover of the closed book and leads
+// the pair: the right page always stands 50 twips to its right.
+class frmLeft : public PageWindow, public Cover {
+    Q_OBJECT
+public:
+    frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile);
+
+    // Hands both windows the rest of the program; input works from then on.
+    void AttachInput(const WindowLinks& links);
+
+    // Fonts, colours, the cover's title and the place of both windows; runs
+    // once, at the latest when the window is first shown. The book must be
+    // cleared and no book's pages or styles read yet, as every page gets the
+    // default colour.
+    void Initialise();
+    bool IsInitialised() const { return initialised_; }
+
+    void SizeFit();
+    void opbSplash_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void lblMenu_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void lblMenu_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    // What closing the book does to the windows and the go-to-cover items.
+    void CloseBook();
+    void ApplyIndexColor(int32_t color);
+
+    // The cover's font (the name at any length, the size may be fractional)
+    // and text colour; a value the cover cannot take is refused with
+    // RunError(380) and the cover stays as it was.
+    void SetCoverFont(const FontSpec& font);
+    void SetCoverFont(const std::u16string& name, double points, bool bold, bool italic,
+                      bool underline, bool strikethru);
+    void SetCoverForeColor(int32_t color);
+    std::u16string CoverCaption() const;
+
+    bool IsBookOpen() const override;
+    void SetToolTip(const std::u16string& text) override;
+    int32_t BackColor() const override { return indexColor_; }
+
+    QPushButton* opbSplash = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Point {
+        int32_t X;
+        int32_t Y;
+    };
+
+    void createCover();
+    void createInput(PageWindow& window, PageWindow& other);
+    Point RightPagePosition() const;
+    void SetCoverCaption();
+    void OpenDroppedFiles(const QStringList& paths, bool everyFile);
+
+    frmRight& right_;
+    const clsFileManage& bookFile_;
+    WindowLinks links_;
+    bool initialised_ = false;
+    int32_t indexColor_ = 0;
+    std::u16string coverCaption_;
+    bool Dragging_ = false;
+    double GrabOffsetX_ = 0;
+    double GrabOffsetY_ = 0;
+};

@@ -1,0 +1,6 @@
+#include "windows/frmRight.h"
+
+frmRight::frmRight(Book& book) : PageWindow(book, Side::Right)
+{
+    setWindowTitle(QStringLiteral("カード綴"));
+}
