@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/AnsiCodec.h"
+#include "BookCommandsFixture.h"
+
+namespace {
+
+using OpenBookTest = BookCommandsFixture;
+
+std::string Fixture(const char* name)
+{
+    std::ifstream in(std::string(CARDTSUZURI_SAMPLES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(OpenBookTest, SampleOpensAndSavesByteForByte)
+{
+    const std::string text = Fixture("sample.txt");
+    const std::string styles = Fixture("sample.kdt");
+    ASSERT_FALSE(text.empty());
+    folder.Write("sample.txt", text);
+    folder.Write("sample.kdt", styles);
+    book.Flags.BookEdited = true;
+
+    OpenWithoutDialog("sample.txt");
+    ASSERT_TRUE(messages.Boxes.empty()) << std::string(LastMessage().begin(), LastMessage().end());
+    const PageStore& store = book.Store;
+    EXPECT_EQ(store.PageCount, 20);
+    EXPECT_EQ(store.PageText(1), u"りんご");
+    EXPECT_EQ(store.PageText(2), u"apple");
+    EXPECT_EQ(store.PageColor(1), 0x00E0F0FF);
+    EXPECT_EQ(store.PageFont(1).Name, u"ＭＳ Ｐゴシック       ");
+    EXPECT_TRUE(store.PageFont(1).Bold);
+    EXPECT_EQ(store.PageFont(2).Name, FixedFontName(u"Arial"));
+    EXPECT_EQ(left.Text, u"りんご");
+    EXPECT_EQ(cover.ToolTip, folder.File("sample.txt"));
+    EXPECT_FALSE(book.Flags.Any()) << "an opened book has no unsaved changes";
+
+    book.Flags.BookEdited = true;
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("sample.txt"), text);
+    EXPECT_EQ(folder.Read("sample.kdt"), styles);
+    EXPECT_FALSE(book.Flags.Any());
+    EXPECT_EQ(folder.Entries(), 2u);
+}
+
+TEST_F(OpenBookTest, ShortFilesGiveTwoPages)
+{
+    const struct {
+        std::string bytes;
+        std::u16string first, second;
+    } cases[] = {{"", u"", u""}, {"only", u"only", u""}, {"a\nb\r\n", u"a\nb", u""}};
+    for (const auto& c : cases) {
+        folder.Write("short.txt", c.bytes);
+        OpenWithoutDialog("short.txt");
+        EXPECT_EQ(book.Store.PageCount, 2);
+        EXPECT_EQ(book.Store.PageText(1), c.first);
+        EXPECT_EQ(book.Store.PageText(2), c.second);
+    }
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("short.txt"), "a\nb\r\n\r\n");
+}
+
+TEST_F(OpenBookTest, WithoutStyleFileThePagesTakeTheDefaults)
+{
+    folder.Write("plain.txt", "one\r\ntwo\r\nthree\r\n");
+    book.Store.DefaultColor = 0x00ABCDEF;
+    OpenWithoutDialog("plain.txt");
+    EXPECT_TRUE(messages.Boxes.empty());
+    EXPECT_EQ(book.Store.PageCount, 3);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(book.Store.PageFont(page), book.Store.DefaultFont);
+        EXPECT_EQ(book.Store.PageColor(page), 0x00ABCDEF);
+    }
+    EXPECT_EQ(left.FontSize, 26);
+    EXPECT_FALSE(folder.Exists("plain.kdt")) << "reading styles creates no file";
+}
+
+TEST_F(OpenBookTest, UnusableStyleDataIsNotDeleted)
+{
+    folder.Write("book.txt", "a\r\nb\r\n");
+    folder.Write("book.kdt", std::string(145, '\0'));
+    OpenWithoutDialog("book.txt");
+    EXPECT_EQ(book.Store.PageFont(1), book.Store.DefaultFont);
+    EXPECT_EQ(folder.Read("book.kdt"), std::string(145, '\0'));
+}
+
+TEST_F(OpenBookTest, AFullBookOpensAndOneLineMoreFails)
+{
+    std::string full;
+    for (int i = 0; i < MaxPages; ++i) {
+        full += "\x8c\xea\r\n";  // 語
+    }
+    folder.Write("full.txt", full);
+    OpenWithoutDialog("full.txt");
+    EXPECT_TRUE(messages.Boxes.empty());
+    EXPECT_EQ(book.Store.PageCount, MaxPages);
+    EXPECT_EQ(book.Store.PageText(MaxPages), u"語");
+
+    folder.Write("over.txt", full + "x");
+    OpenThroughDialog("over.txt");
+    EXPECT_EQ(LastMessage(), u"File_Open Error-9");
+    EXPECT_EQ(book.Store.PageCount, MaxPages);
+    EXPECT_EQ(bookFile.FileName(), folder.File("full.txt"));
+}
+
+TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
+{
+    folder.Write("good.txt", "x\r\ny\r\nz\r\n");
+    OpenWithoutDialog("good.txt");
+    book.Store.PageText(2) = u"edited";
+    book.Flags.BookEdited = true;
+    messages.Answers = {MessageBox::No, MessageBox::No};
+
+    const struct {
+        std::string name;
+        std::u16string message;
+    } cases[] = {{"missing.txt", u"File_Open Error-53"},
+                 {"no-folder/book.txt", u"File_Open Error-76"},
+                 {"", u"File_Open Error-75"}};  // the folder itself
+    for (const auto& c : cases) {
+        OpenThroughDialog(c.name);
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(book.Store.PageCount, 3);
+        EXPECT_EQ(book.Store.PageText(2), u"edited");
+        EXPECT_EQ(bookFile.FileName(), folder.File("good.txt"));
+        EXPECT_EQ(cover.ToolTip, folder.File("good.txt"));
+        EXPECT_TRUE(book.Flags.BookEdited);
+    }
+}
+
+TEST_F(OpenBookTest, AFailedStartUpOpenLeavesANewBook)
+{
+    OpenWithoutDialog("missing.txt");
+    EXPECT_EQ(LastMessage(), u"File_Open Error-53");
+    EXPECT_EQ(book.Store.PageCount, 2);
+    EXPECT_EQ(bookFile.FileName(), folder.Folder() + u"/Data/新規カード.txt");
+    EXPECT_EQ(dialog.FileName, bookFile.FileName());
+}
+
+TEST_F(OpenBookTest, ABookKeepsItsOwnExtension)
+{
+    folder.Write("words.dat", "w\r\n");
+    MakePages(2);
+    OpenThroughDialog("words.dat");
+    EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
+    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_EQ(book.Store.PageText(1), u"w");
+    EXPECT_EQ(bookFile.FileName(), folder.File("words.dat"));
+    EXPECT_EQ(cover.ToolTip, folder.File("words.dat"));
+    book.Store.PageText(1) = u"changed";
+    commands.SaveBook(false);
+    EXPECT_EQ(folder.Read("words.dat"), "changed\r\n\r\n");
+    EXPECT_TRUE(folder.Exists("words.kdt"));
+    EXPECT_FALSE(folder.Exists("words.txt"));
+}
+
+TEST_F(OpenBookTest, OpenAsksAboutUnsavedChanges)
+{
+    folder.Write("other.txt", "other\r\n");
+    MakePages(3);
+    bookFile.SetFileName(folder.File("mine.txt"));
+    book.Flags.PageInserted = true;
+
+    messages.Answers = {MessageBox::Cancel};
+    OpenThroughDialog("other.txt");
+    EXPECT_EQ(messages.Boxes.back().Style, MessageBox::YesNoCancel);
+    EXPECT_TRUE(dialog.Shown.empty());
+    EXPECT_EQ(book.Store.PageText(1), u"p1");
+
+    bookFile.SetFileName(folder.File("no-folder/mine.txt"));
+    messages.Answers = {MessageBox::Yes};
+    OpenThroughDialog("other.txt");
+    EXPECT_EQ(LastMessage(), u"File_Save Error-76");
+    EXPECT_EQ(book.Store.PageText(1), u"p1") << "a failed save stops the open";
+
+    bookFile.SetFileName(folder.File("mine.txt"));
+    messages.Answers = {MessageBox::Yes};
+    OpenThroughDialog("other.txt");
+    EXPECT_EQ(folder.Read("mine.txt"), "p1\r\np2\r\np3\r\n");
+    EXPECT_EQ(book.Store.PageText(1), u"other");
+}
+
+TEST_F(OpenBookTest, CancelChangesNothing)
+{
+    folder.Write("x.txt", "x\r\n");
+    MakePages(3);
+    bookFile.SetFileName(folder.File("mine.txt"));
+    dialog.Cancel = true;
+    OpenThroughDialog("x.txt");
+    dialog.Cancel = false;
+    dialog.ChosenFileName.clear();
+    commands.OpenBook();
+    EXPECT_EQ(book.Store.PageText(1), u"p1");
+    EXPECT_EQ(bookFile.FileName(), folder.File("mine.txt"));
+    EXPECT_TRUE(messages.Boxes.empty());
+}
+
+TEST_F(OpenBookTest, ADroppedFileThatFailsLeavesTheBook)
+{
+    MakePages(4);
+    bookFile.SetFileName(folder.File("mine.txt"));
+    commands.OpenFile(u"\"" + folder.File("gone.txt") + u"\"");
+    EXPECT_EQ(LastMessage(), u"File_Open Error-53");
+    EXPECT_EQ(book.Store.PageCount, 4);
+    EXPECT_EQ(bookFile.FileName(), folder.File("mine.txt"));
+
+    folder.Write("dropped.txt", "d\r\n");
+    commands.OpenFile(u"\"" + folder.File("dropped.txt") + u"\"");
+    EXPECT_EQ(book.Store.PageText(1), u"d");
+    EXPECT_EQ(bookFile.FileName(), folder.File("dropped.txt"));
+    EXPECT_EQ(dialog.FileName, folder.File("dropped.txt"));
+}
+
+}  // namespace
