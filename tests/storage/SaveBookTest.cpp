@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+
+#include "BookCommandsFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SaveBookTest = BookCommandsFixture;
+
+TEST_F(SaveBookTest, SaveAsWritesTheChosenFileAndItsStyles)
+{
+    MakePages(3);
+    book.Flags.AllColorChanged = true;
+    dialog.ChosenFileName = folder.File("my.words.txt");
+    EXPECT_TRUE(commands.SaveBook(true));
+    EXPECT_EQ(dialog.Flags, 2050);
+    EXPECT_EQ(dialog.Shown, std::vector<std::string>{"save"});
+    EXPECT_EQ(folder.Read("my.words.txt"), "p1\r\np2\r\np3\r\n");
+    EXPECT_EQ(folder.Read("my.kdt").size(), 58u * 3 + 29);
+    EXPECT_EQ(cover.ToolTip, folder.File("my.words.txt"));
+    EXPECT_EQ(bookFile.Extension(), u".words.txt");
+    EXPECT_FALSE(book.Flags.Any());
+}
+
+TEST_F(SaveBookTest, ANewBookGoesToTheDataFolder)
+{
+    commands.NameNewBook();
+    book.Flags.BookEdited = true;
+    EXPECT_FALSE(commands.SaveBook(false));
+    EXPECT_EQ(LastMessage(), u"File_Save Error-76");
+    EXPECT_TRUE(book.Flags.BookEdited);
+
+    fs::create_directory(folder.Path() / "Data");
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("Data/新規カード.txt"), "\r\n\r\n");
+    EXPECT_FALSE(book.Flags.Any());
+}
+
+TEST_F(SaveBookTest, AFailedStyleFileStillCountsAsSaved)
+{
+    MakePages(2);
+    bookFile.SetFileName(folder.File("b.txt"));
+    fs::create_directory(folder.Path() / "b.kdt");
+    book.Flags.OddFontChanged = true;
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(LastMessage(), u"BinarySave Error-75");
+    EXPECT_EQ(folder.Read("b.txt"), "p1\r\np2\r\n");
+    EXPECT_FALSE(book.Flags.Any());
+}
+
+TEST_F(SaveBookTest, AReadOnlyFileIsRefusedAndKept)
+{
+    MakePages(2);
+    folder.Write("ro.txt", "old\r\n");
+    fs::permissions(folder.Path() / "ro.txt", fs::perms(0444));
+    bookFile.SetFileName(folder.File("ro.txt"));
+    EXPECT_FALSE(commands.SaveBook(false));
+    EXPECT_EQ(LastMessage(), u"File_Save Error-75");
+    EXPECT_EQ(folder.Read("ro.txt"), "old\r\n");
+}
+
+TEST_F(SaveBookTest, PermissionBitsAndLinksAreKept)
+{
+    MakePages(2);
+    folder.Write("book.txt", "old\r\n");
+    fs::permissions(folder.Path() / "book.txt", fs::perms(0640));
+    fs::create_symlink(folder.Path() / "book.txt", folder.Path() / "link.txt");
+    bookFile.SetFileName(folder.File("link.txt"));
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.txt"));
+    EXPECT_EQ(folder.Read("book.txt"), "p1\r\np2\r\n");
+    EXPECT_EQ(fs::status(folder.Path() / "book.txt").permissions() & fs::perms::all, fs::perms(0640));
+}
+
+// Fails each file call of a save in turn: every file is either wholly old or
+// wholly new, nothing else is left in the folder, and a failed text save
+// keeps the change flags.
+TEST_F(SaveBookTest, AnyFailingCallLosesNothing)
+{
+    const std::string oldText = "old\r\n";
+    const std::string oldStyles(29 * 9, '\x55');
+    MakePages(3);
+    bookFile.SetFileName(folder.File("b.txt"));
+    folder.Write("b.txt", oldText);
+    folder.Write("b.kdt", oldStyles);
+    ASSERT_TRUE(commands.SaveBook(false));
+    const std::string newText = folder.Read("b.txt");
+    const std::string newStyles = folder.Read("b.kdt");
+    const int calls = static_cast<int>(files.Calls.size());
+    ASSERT_GT(calls, 10);
+
+    for (int failAt = 1; failAt <= calls; ++failAt) {
+        SCOPED_TRACE("failing call " + std::to_string(failAt) + " of " + std::to_string(calls));
+        folder.Write("b.txt", oldText);
+        folder.Write("b.kdt", oldStyles);
+        messages.Boxes.clear();
+        book.Flags.BookEdited = true;
+        files.Calls.clear();
+        files.FailAt = failAt;
+        const bool saved = commands.SaveBook(false);
+        files.FailAt = 0;
+
+        const std::string text = folder.Read("b.txt");
+        const std::string styles = folder.Read("b.kdt");
+        EXPECT_TRUE(text == oldText || text == newText);
+        EXPECT_TRUE(styles == oldStyles || styles == newStyles);
+        EXPECT_EQ(folder.Entries(), 2u);
+        ASSERT_LE(messages.Boxes.size(), 1u);
+        const std::u16string message = messages.Boxes.empty() ? u"" : messages.Boxes[0].Text;
+        if (saved) {
+            // Closing a descriptor after its work is done may fail unnoticed.
+            EXPECT_EQ(text, newText);
+            EXPECT_TRUE(message.empty() ? styles == newStyles : message.rfind(u"BinarySave Error-", 0) == 0);
+            EXPECT_FALSE(book.Flags.Any());
+        } else {
+            EXPECT_EQ(message.rfind(u"File_Save Error-", 0), 0u);
+            EXPECT_EQ(styles, oldStyles);
+            EXPECT_TRUE(book.Flags.BookEdited);
+        }
+    }
+}
+
+TEST_F(SaveBookTest, AFailingReadLeavesTheBook)
+{
+    folder.Write("b.txt", "new\r\n");
+    MakePages(3);
+    bookFile.SetFileName(folder.File("mine.txt"));
+    for (int failAt = 1; failAt <= 4; ++failAt) {
+        files.Calls.clear();
+        files.FailAt = failAt;
+        OpenThroughDialog("b.txt");
+        files.FailAt = 0;
+        if (book.Store.PageText(1) == u"new") {
+            break;  // the calls of the text file are all past
+        }
+        EXPECT_EQ(LastMessage(), u"File_Open Error-57");
+        EXPECT_EQ(book.Store.PageCount, 3);
+        EXPECT_EQ(bookFile.FileName(), folder.File("mine.txt"));
+    }
+}
+
+TEST_F(SaveBookTest, NewAsksEvenWithoutChanges)
+{
+    MakePages(3);
+    bookFile.SetFileName(folder.File("mine.txt"));
+    messages.Answers = {MessageBox::Cancel};
+    commands.NewBook();
+    EXPECT_EQ(messages.Boxes.back().Text, u"現在のカード綴を保存しますか。");
+    EXPECT_EQ(messages.Boxes.back().Style, 0x33);
+    EXPECT_EQ(book.Store.PageCount, 3);
+
+    messages.Answers = {MessageBox::No};
+    book.Flags.BookEdited = true;
+    commands.NewBook();
+    EXPECT_EQ(book.Store.PageCount, 2);
+    EXPECT_EQ(book.Store.PageText(1), u"");
+    EXPECT_EQ(bookFile.FileName(), folder.Folder() + u"/Data/新規カード.txt");
+    EXPECT_EQ(dialog.FileName, bookFile.FileName());
+    EXPECT_FALSE(book.Flags.Any());
+}
+
+TEST_F(SaveBookTest, NewStopsWhenItsSaveDoesNotHappen)
+{
+    MakePages(3);
+    messages.Answers = {MessageBox::Yes};
+    dialog.Cancel = true;
+    commands.NewBook();
+    EXPECT_EQ(book.Store.PageCount, 3);
+
+    messages.Answers = {MessageBox::Yes};
+    dialog.Cancel = false;
+    dialog.ChosenFileName = folder.File("kept.txt");
+    commands.NewBook();
+    EXPECT_EQ(folder.Read("kept.txt"), "p1\r\np2\r\np3\r\n");
+    EXPECT_EQ(book.Store.PageCount, 2);
+}
+
+}  // namespace
