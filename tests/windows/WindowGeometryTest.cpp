@@ -1,0 +1,177 @@
+#include "WindowFixture.h"
+
+namespace {
+
+class WindowGeometryTest : public WindowFixture {
+protected:
+    void SetUp() override { left.Initialise(); }
+
+    // Both the stored twips and the pixels on the screen.
+    void ExpectPlace(const PageWindow& window, const QWidget* control, TwipRect want)
+    {
+        const TwipRect got = window.ControlTwips(control);
+        EXPECT_EQ(got.Left, want.Left);
+        EXPECT_EQ(got.Top, want.Top);
+        EXPECT_EQ(got.Width, want.Width);
+        EXPECT_EQ(got.Height, want.Height);
+        const TwipScale scale = TwipScale::Of(window);
+        EXPECT_EQ(control->geometry(),
+                  QRect(scale.ToPixelsX(want.Left), scale.ToPixelsY(want.Top),
+                        scale.ToPixelsX(want.Width), scale.ToPixelsY(want.Height)));
+    }
+
+    void ExpectWindow(const PageWindow& window, double leftTwips, double topTwips)
+    {
+        EXPECT_EQ(window.Twips().Left, leftTwips);
+        EXPECT_EQ(window.Twips().Top, topTwips);
+        EXPECT_EQ(window.Twips().Width, 2355);
+        EXPECT_EQ(window.Twips().Height, 825);
+        const TwipScale scale = TwipScale::Of(window);
+        EXPECT_EQ(window.geometry(), QRect(scale.ToPixelsX(leftTwips), scale.ToPixelsY(topTwips),
+                                           scale.ToPixelsX(2355), scale.ToPixelsY(825)));
+    }
+};
+
+TEST_F(WindowGeometryTest, ControlsStandMirroredAtTheirTwips)
+{
+    struct Place {
+        const PageWindow& window;
+        const QWidget* control;
+        TwipRect twips;
+    };
+    const Place places[] = {
+        {left, left.lblBack, {0, 0, 2355, 825}},      {right, right.lblBack, {0, 0, 2355, 825}},
+        {left, left.txtMain, {60, 60, 2235, 555}},    {right, right.txtMain, {60, 60, 2235, 555}},
+        {left, left.lblPage, {60, 600, 1035, 180}},   {right, right.lblPage, {1260, 600, 1035, 180}},
+        {left, left.lblMenu, {1080, 600, 1215, 180}}, {right, right.lblMenu, {60, 600, 1215, 180}},
+        {left, left.opbSplash, {0, 0, 2355, 855}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.control->metaObject()->className());
+        ExpectPlace(place.window, place.control, place.twips);
+    }
+    EXPECT_EQ(left.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(right.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(left.lblPage->toolTip(), QStringLiteral("めくる"));
+    EXPECT_EQ(right.lblMenu->toolTip(), QStringLiteral("[Menu]"));
+    EXPECT_EQ(left.lblMenu->cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST_F(WindowGeometryTest, OpeningAndClosingMoveThePair)
+{
+    ExpectWindow(left, 5000, 5000);
+    EXPECT_EQ(right.Twips().Top, 5000);
+    EXPECT_FALSE(left.IsBookOpen());
+    EXPECT_TRUE(right.isHidden());
+    EXPECT_FALSE(left.opbSplash->isHidden());
+
+    left.show();
+    OpenBook();
+    ExpectWindow(left, 2595, 5000);
+    ExpectWindow(right, 5000, 5000);
+    EXPECT_TRUE(left.IsBookOpen());
+    EXPECT_FALSE(right.isHidden());
+    EXPECT_TRUE(left.opbSplash->isHidden());
+    EXPECT_FALSE(left.opbSplash->isChecked());
+    EXPECT_TRUE(popups.IndexItemsEnabled);
+
+    left.CloseBook();
+    ExpectWindow(left, 5000, 5000);
+    EXPECT_TRUE(right.isHidden());
+    EXPECT_FALSE(left.IsBookOpen());
+    EXPECT_FALSE(popups.IndexItemsEnabled);
+    EXPECT_EQ(book.Store.CurrentPage, 1);
+}
+
+TEST_F(WindowGeometryTest, SizeFitGivesTheRightWindowTheLeftSizes)
+{
+    right.MoveTwips({7000, 100, 900, 300});
+    right.SetControlTwips(right.txtMain, {60, 10, 20, 30});
+    left.SizeFit();
+    ExpectWindow(right, 7000, 5000);
+    ExpectPlace(right, right.txtMain, {60, 60, 2235, 555});
+}
+
+TEST_F(WindowGeometryTest, PairStaysTogetherBeyondSixteenBits)
+{
+    left.MoveTwips(40000, -40000);
+    OpenBook();
+    EXPECT_EQ(left.Twips().Left, 40000 - 2355 - 50);
+    EXPECT_EQ(right.Twips().Left, 40000);
+    EXPECT_EQ(right.Twips().Top, -40000);
+}
+
+TEST_F(WindowGeometryTest, IndexColorPaintsBothWindowsAndTheCover)
+{
+    EXPECT_EQ(left.BackColor(), 0x00FFC0C0);
+    left.ApplyIndexColor(0x00336699);
+    EXPECT_EQ(left.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(right.palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(left.opbSplash->palette().color(QPalette::Button), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(left.BackColor(), 0x00336699);
+    EXPECT_THROW(left.ApplyIndexColor(0x40000000), RunError);
+    EXPECT_EQ(left.BackColor(), 0x00336699);
+}
+
+struct CoverCase {
+    const char16_t* fileName;  // null: a new book
+    const char16_t* caption;
+    const char16_t* toolTip;
+};
+
+class CoverTitleTest : public WindowFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverTitleTest, CaptionAndToolTipFollowTheBookFile)
+{
+    const CoverCase& c = GetParam();
+    if (c.fileName != nullptr) {
+        bookFile.SetFileName(c.fileName);
+    }
+    left.Initialise();
+    EXPECT_EQ(left.CoverCaption(), c.caption);
+    EXPECT_EQ(left.opbSplash->toolTip().toStdU16String(), c.toolTip);
+
+    // A Save As while open shows at once in the tool tip, in the caption at the next close.
+    OpenBook();
+    bookFile.SetFileName(u"/books/other.txt");
+    left.SetToolTip(bookFile.FileName());
+    EXPECT_EQ(left.CoverCaption(), c.caption);
+    left.CloseBook();
+    EXPECT_EQ(left.CoverCaption(), u"other");
+    EXPECT_EQ(left.opbSplash->toolTip(), QStringLiteral("/books/other.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, CoverTitleTest,
+    ::testing::Values(CoverCase{nullptr, u"カード綴", u""},
+                      CoverCase{u"/books/単語.帳.txt", u"単語", u"/books/単語.帳.txt"},
+                      CoverCase{u"/books/A&B.txt", u"A&B", u"/books/A&B.txt"}));
+
+TEST_F(WindowGeometryTest, CoverTakesTheIndexFontAndRefusesAnUnusableOne)
+{
+    const QFont font = left.opbSplash->font();
+    EXPECT_EQ(font.families().value(0), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(font.pointSize(), 16);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(left.opbSplash->palette().color(QPalette::ButtonText),
+              QPalette().color(QPalette::Active, QPalette::ButtonText));
+
+    left.SetCoverFont(u"Serif", 10.5, false, true, false, false);
+    EXPECT_EQ(left.opbSplash->font().pointSizeF(), 10.5);
+    EXPECT_THROW(left.SetCoverFont(u"Serif", 0, false, false, false, false), RunError);
+    EXPECT_EQ(left.opbSplash->font().pointSizeF(), 10.5);
+}
+
+TEST_F(WindowFixture, UnusableSettingsDoNotStopTheInitialisation)
+{
+    book.Store.IndexFont.Size = 0;
+    book.Store.DefaultFont.Size = 0;
+    book.Store.DefaultColor = -1;
+    book.Store.IndexColor = 0x7F000000;
+    left.Initialise();
+    EXPECT_EQ(left.Twips().Left, 5000);
+    EXPECT_EQ(right.Twips().Top, 5000);
+    EXPECT_EQ(left.CoverCaption(), u"カード綴");
+}
+
+}  // namespace
