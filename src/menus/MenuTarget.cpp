@@ -1,0 +1,7 @@
+#include "menus/MenuTarget.h"
+
+void MenuTarget::MenuFlagReset()
+{
+    LeftSelected = false;
+    RightSelected = false;
+}

@@ -1,0 +1,79 @@
+#include "menus/QtMessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/Version.h"
+
+namespace {
+
+constexpr int ButtonsMask = 0x7;
+constexpr int IconMask = 0x70;
+
+QMessageBox::StandardButtons ButtonsOf(int style)
+{
+    switch (style & ButtonsMask) {
+    case MessageBox::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageBox::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageBox::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & IconMask) {
+    case 16: return QMessageBox::Critical;
+    case MessageBox::Question: return QMessageBox::Question;
+    case MessageBox::Exclamation: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// Closing a box by its frame counts as the way out the box offers.
+int AnswerOf(int button, QMessageBox::StandardButtons offered)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MessageBox::Ok;
+    case QMessageBox::Cancel: return MessageBox::Cancel;
+    case QMessageBox::Yes: return MessageBox::Yes;
+    case QMessageBox::No: return MessageBox::No;
+    default: break;
+    }
+    if (offered & QMessageBox::Cancel) {
+        return MessageBox::Cancel;
+    }
+    if (offered & QMessageBox::No) {
+        return MessageBox::No;
+    }
+    return MessageBox::Ok;
+}
+
+}
+
+QtMessageBox::QtMessageBox(QWidget* parent, BoxRunner runner)
+    : parent_(parent), runner_(std::move(runner))
+{
+    if (!runner_) {
+        runner_ = [](QMessageBox& box) { return box.exec(); };
+    }
+}
+
+int QtMessageBox::Show(const std::u16string& text, int style)
+{
+    const QMessageBox::StandardButtons buttons = ButtonsOf(style);
+    QMessageBox box(IconOf(style), QString::fromUtf16(Version::Title),
+                    QString::fromStdU16String(text), buttons, parent_);
+    box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+        cancel->setText(QStringLiteral("キャンセル"));
+    }
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) {
+        yes->setText(QStringLiteral("はい(&Y)"));
+    }
+    if (QAbstractButton* no = box.button(QMessageBox::No)) {
+        no->setText(QStringLiteral("いいえ(&N)"));
+    }
+    return AnswerOf(runner_(box), buttons);
+}

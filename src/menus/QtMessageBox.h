@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/MessageBox.h"
+
+class QMessageBox;
+class QWidget;
+
+// Modal message boxes through QMessageBox, titled with the program's name.
+class QtMessageBox : public MessageBox {
+public:
+    // Runs the prepared box and returns the button pressed (a
+    // QMessageBox::StandardButton); the program runs it with exec().
+    using BoxRunner = std::function<int(QMessageBox&)>;
+
+    explicit QtMessageBox(QWidget* parent = nullptr, BoxRunner runner = {});
+
+    int Show(const std::u16string& text, int style) override;
+
+private:
+    QWidget* parent_;
+    BoxRunner runner_;
+};

@@ -1,0 +1,154 @@
+#include "menus/frmAbout.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "windows/ColorValue.h"
+#include "platform/Version.h"
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr int32_t Black = 0x000000;
+constexpr int32_t Blue = 0xFF0000;
+
+}
+
+frmAbout::frmAbout(QWidget* parent, LinkOpener opener)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      opener_(std::move(opener))
+{
+    if (!opener_) {
+        opener_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    }
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromUtf16(Version::Title) + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    setMouseTracking(true);
+    createLabels();
+    createLinks();
+    createButton();
+    placeWindow();
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+}
+
+QString frmAbout::VersionText()
+{
+    return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
+}
+
+QPoint frmAbout::pixels(int leftTwips, int topTwips) const
+{
+    const QScreen* shown = screen();
+    const double dpiX = shown ? shown->logicalDotsPerInchX() : 96.0;
+    const double dpiY = shown ? shown->logicalDotsPerInchY() : 96.0;
+    return {qRound(leftTwips * dpiX / TwipsPerInch), qRound(topTwips * dpiY / TwipsPerInch)};
+}
+
+QLabel* frmAbout::createLabel(const char* name, const QString& text, int leftTwips,
+                              int topTwips, int32_t color)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ColorValue::ToQColor(color).value_or(Qt::black));
+    label->setPalette(palette);
+    label->move(pixels(leftTwips, topTwips));
+    label->adjustSize();
+    // Moves over a caption leave the links as they are: they must not reach
+    // the window's own surface, which clears both underlines.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+void frmAbout::createLabels()
+{
+    lblVersion_ = createLabel("lblVersion", VersionText(), 1508, 60, Black);
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    lblVersion_->setFont(font);
+    lblVersion_->setAlignment(Qt::AlignCenter);
+    lblVersion_->adjustSize();
+    lblProgrammer_ = createLabel("lblProgrammer", QStringLiteral("作者   ： カード綴 開発チーム"),
+                                 90, 330, Black);
+    lblEmailTitle_ = createLabel("lblEmailTitle", QStringLiteral("E_Mail ： "), 90, 570, Black);
+    lblWebTitle_ = createLabel("lblWebTitle", QStringLiteral("Web\u3000  ： "), 90, 810, Black);
+}
+
+void frmAbout::createLinks()
+{
+    lblEmailAddress_ = createLabel("lblEmailAddress", QString::fromUtf8(Version::MailAddress),
+                                   780, 570, Blue);
+    lblWebAddress_ = createLabel("lblWebAddress", QString::fromUtf8(Version::WebAddress),
+                                 810, 810, Blue);
+    for (QLabel* link : {lblEmailAddress_, lblWebAddress_}) {
+        link->setMouseTracking(true);
+        link->installEventFilter(this);
+    }
+}
+
+void frmAbout::createButton()
+{
+    cmdClose_ = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
+    const QPoint size = pixels(960, 345);
+    cmdClose_->setGeometry(QRect(pixels(1410, 1020), QSize(size.x(), size.y())));
+    cmdClose_->setDefault(true);
+    cmdClose_->setAttribute(Qt::WA_NoMousePropagation);
+    // Esc rejects the dialog, which closes it just as the button does.
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmAbout::placeWindow()
+{
+    const QPoint size = pixels(3795, 1425);
+    setGeometry(QRect(pixels(2340, 1935), QSize(size.x(), size.y())));
+    setFixedSize(size.x(), size.y());
+}
+
+void frmAbout::setUnderlines(bool mail, bool web)
+{
+    for (auto [link, underline] : {std::pair{lblEmailAddress_, mail}, std::pair{lblWebAddress_, web}}) {
+        QFont font = link->font();
+        font.setUnderline(underline);
+        link->setFont(font);
+        link->adjustSize();
+    }
+}
+
+void frmAbout::openLink(QLabel* link)
+{
+    if (link == lblEmailAddress_) {
+        opener_(QUrl(QStringLiteral("mailto:") + link->text()));
+    } else {
+        opener_(QUrl(link->text()));
+    }
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* link = qobject_cast<QLabel*>(watched);
+    if (link == lblEmailAddress_ || link == lblWebAddress_) {
+        if (event->type() == QEvent::MouseMove) {
+            setUnderlines(link == lblEmailAddress_, link == lblWebAddress_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            openLink(link);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event)
+{
+    setUnderlines(false, false);
+    QDialog::mouseMoveEvent(event);
+}

@@ -1,0 +1,242 @@
+#include "menus/frmDummy.h"
+
+#include <exception>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+#include "core/Book.h"
+#include "menus/MenuActions.h"
+#include "platform/Version.h"
+
+namespace {
+
+using Pages = FontColorCommands::Pages;
+
+DummyRunners WithDefaults(DummyRunners runners)
+{
+    if (!runners.Dialogs) {
+        runners.Dialogs = ExecDialogRunner();
+    }
+    if (!runners.Menus) {
+        runners.Menus = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+    }
+    return runners;
+}
+
+}
+
+frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, MessageBox& messages,
+                   Runners runners)
+    : QWidget(nullptr, Qt::Tool),
+      book_(book),
+      actions_(actions),
+      runners_(WithDefaults(std::move(runners))),
+      cmdFile_(this, messages, runners_.Dialogs),
+      pageCommands_(book, target_),
+      fontCommands_(book, cmdFile_, target_, targets),
+      menus_(this)
+{
+    setObjectName(QStringLiteral("frmDummy"));
+    setWindowTitle(QStringLiteral("Menu_Dummy"));
+    setWindowIcon(ProgramIcon());
+    connectFileItems();
+    connectPageItems();
+    connectFontItems();
+    connectColorItems();
+    connectOtherItems();
+    createTrayIcon();
+}
+
+frmDummy::~frmDummy()
+{
+    RemoveTrayIcon();
+    delete about_;
+}
+
+QIcon frmDummy::ProgramIcon()
+{
+    // The resources live in a static library, so they are registered by hand.
+    Q_INIT_RESOURCE(menus);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/cardtsuzuri-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QAction* frmDummy::Item(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void frmDummy::MenuFlagReset()
+{
+    target_.MenuFlagReset();
+}
+
+void frmDummy::connectItem(const char* name, std::function<void()> command)
+{
+    // A command that fails (a page view refusing a value) has already done
+    // what it could; the failure must not leave the event loop.
+    connect(Item(name), &QAction::triggered, this, [command = std::move(command)] {
+        try {
+            command();
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void frmDummy::connectFileItems()
+{
+    connectItem("mnu_File_New", [this] { actions_.NewBook(); });
+    connectItem("mnu_File_Open", [this] { actions_.OpenBook(); });
+    connectItem("mnu_File_Save", [this] { actions_.SaveBook(false); });
+    connectItem("mnu_File_SaveAs", [this] { actions_.SaveBook(true); });
+}
+
+void frmDummy::connectPageItems()
+{
+    connectItem("mnu_Index", [this] { mnu_Index_Click(); });
+    connectItem("mnu_Page_BeforeDouble", [this] { pageCommands_.TurnTwice(TurnCode::Previous); });
+    connectItem("mnu_Page_NextDouble", [this] { pageCommands_.TurnTwice(TurnCode::Next); });
+    connectItem("mnu_Page_Before", [this] { pageCommands_.Turn(TurnCode::Previous); });
+    connectItem("mnu_Page_Next", [this] { pageCommands_.Turn(TurnCode::Next); });
+    connectItem("mnu_Page_Top", [this] { pageCommands_.Turn(TurnCode::First); });
+    connectItem("mnu_Page_End", [this] { pageCommands_.Turn(TurnCode::Last); });
+    connectItem("mnu_Page_Insert", [this] { pageCommands_.Insert(); });
+    connectItem("mnu_Page_Delete", [this] { pageCommands_.Delete(); });
+}
+
+void frmDummy::connectFontItems()
+{
+    connectItem("mnu_oddFont_Setting", [this] { fontCommands_.PageFont(Pages::Odd); });
+    connectItem("mnu_evenFont_Setting", [this] { fontCommands_.PageFont(Pages::Even); });
+    connectItem("mnu_thisFont_Setting", [this] { fontCommands_.PageFont(Pages::This); });
+    connectItem("mnu_allFont_Setting", [this] { fontCommands_.PageFont(Pages::All); });
+    connectItem("mnu_indexFont_Setting", [this] { fontCommands_.CoverFont(); });
+}
+
+void frmDummy::connectColorItems()
+{
+    connectItem("mnu_oddBackColor_Setting", [this] { fontCommands_.PageColor(Pages::Odd); });
+    connectItem("mnu_evenBackColor_Setting", [this] { fontCommands_.PageColor(Pages::Even); });
+    connectItem("mnu_thisBackColor_Setting", [this] { fontCommands_.PageColor(Pages::This); });
+    connectItem("mnu_allBackColor_Setting", [this] { fontCommands_.PageColor(Pages::All); });
+    connectItem("mnu_indexBackColor_Setting", [this] { fontCommands_.CoverColor(); });
+}
+
+void frmDummy::connectOtherItems()
+{
+    connectItem("mnu_About", [this] { ShowAbout(); });
+    connectItem("mnu_End", [this] { mnu_End_Click(); });
+    connectItem("Tmnu_About", [this] { ShowAbout(); });
+    connectItem("Tmnu_Index", [this] { mnu_Index_Click(); });
+    connectItem("Tmnu_End", [this] { mnu_End_Click(); });
+}
+
+void frmDummy::mnu_Index_Click()
+{
+    actions_.CloseBook();
+}
+
+void frmDummy::mnu_End_Click()
+{
+    actions_.End();
+}
+
+void frmDummy::SetIndexItemsEnabled(bool enabled)
+{
+    Item("mnu_Index")->setEnabled(enabled);
+    Item("Tmnu_Index")->setEnabled(enabled);
+}
+
+void frmDummy::popUp(QMenu* menu)
+{
+    runners_.Menus(*menu, QCursor::pos());
+}
+
+void frmDummy::PopUpMainMenu(bool left)
+{
+    MenuFlagReset();
+    if (left) {
+        target_.LeftSelected = true;
+    } else {
+        target_.RightSelected = true;
+    }
+    popUp(menus_.frm_Click());
+}
+
+void frmDummy::PopUpPageMenu()
+{
+    popUp(menus_.mnu_Page());
+}
+
+void frmDummy::PopUpTrayMenu()
+{
+    // Let what already waits run first, as the icon's message did.
+    QCoreApplication::processEvents();
+    popUp(menus_.TrayIcon_Click());
+}
+
+void frmDummy::ShowAbout()
+{
+    if (about_ == nullptr) {
+        about_ = new frmAbout(this, runners_.Links);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void frmDummy::CloseAbout()
+{
+    if (about_ != nullptr) {
+        about_->close();
+        delete about_;
+    }
+}
+
+void frmDummy::createTrayIcon()
+{
+    // Without a notification area the program runs on without the icon; its
+    // commands are in the main menu too.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    tray_ = new QSystemTrayIcon(ProgramIcon(), this);
+    tray_->setToolTip(QString::fromUtf16(Version::Title));
+    connect(tray_, &QSystemTrayIcon::activated, this, &frmDummy::trayActivated);
+    tray_->show();
+}
+
+void frmDummy::trayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // A press of either button opens the menu; double-clicks do nothing more.
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) {
+        PopUpTrayMenu();
+    }
+}
+
+bool frmDummy::HasTrayIcon() const
+{
+    return tray_ != nullptr;
+}
+
+void frmDummy::RemoveTrayIcon()
+{
+    if (tray_ != nullptr) {
+        tray_->hide();
+        delete tray_;
+        tray_ = nullptr;
+    }
+}
+
+void frmDummy::closeEvent(QCloseEvent* event)
+{
+    RemoveTrayIcon();
+    QWidget::closeEvent(event);
+}
