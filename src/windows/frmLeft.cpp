@@ -1,6 +1,7 @@
 #include "windows/frmLeft.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -80,7 +81,23 @@ void frmLeft::createCover()
     opbSplash->setFocusPolicy(Qt::StrongFocus);
     SetControlTwips(opbSplash, CoverTwips);
     opbSplash->raise();
+    opbSplash->installEventFilter(this);
     setFocusProxy(opbSplash);
+}
+
+bool frmLeft::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != opbSplash
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)) {
+        return PageWindow::eventFilter(watched, event);
+    }
+    // Any button opens the book; the button itself never shows pressed.
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    opbSplash_MouseDown(PointerInput::ButtonNumber(mouse.button()), 0,
+                        static_cast<float>(mouse.position().x()),
+                        static_cast<float>(mouse.position().y()));
+    return true;
 }
 
 void frmLeft::createInput(PageWindow& window, PageWindow& other)

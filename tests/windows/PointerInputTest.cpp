@@ -1,0 +1,129 @@
+#include "WindowFixture.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+
+namespace {
+
+class PointerInputTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        left.Initialise();
+        left.show();
+        OpenBook();
+    }
+
+    static void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button,
+                     Qt::MouseButtons held)
+    {
+        const QPointF local(5, 5);
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    static void Press(QWidget* t, Qt::MouseButton b = Qt::LeftButton)
+    {
+        Send(t, QEvent::MouseButtonPress, b, b);
+    }
+    static void Release(QWidget* t, Qt::MouseButton b = Qt::LeftButton)
+    {
+        Send(t, QEvent::MouseButtonRelease, b, Qt::NoButton);
+    }
+    static void DoubleClick(QWidget* t) { Send(t, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton); }
+
+    // The pointer moves to `pixels` with the left button held (or, after a
+    // release, without a button, which the handle hears of only while tracking).
+    static void MoveTo(QWidget* handle, QPoint pixels, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        QCursor::setPos(pixels);
+        Send(handle, QEvent::MouseMove, Qt::NoButton, held);
+    }
+
+    QPoint LeftPixels() const { return left.geometry().topLeft(); }
+    void ExpectRightBesideLeft()
+    {
+        EXPECT_EQ(right.Twips().Left, left.Twips().Left + 2355 + 50);
+        EXPECT_EQ(right.Twips().Top, left.Twips().Top);
+    }
+};
+
+TEST_F(PointerInputTest, EitherHandleDragsThePairWithTheGrabOffset)
+{
+    for (QWidget* handle : {static_cast<QWidget*>(left.lblMenu), static_cast<QWidget*>(right.lblMenu)}) {
+        const QPoint start = LeftPixels();
+        QCursor::setPos(start + QPoint(100, 40));
+        Press(handle);
+        MoveTo(handle, start + QPoint(130, 20));
+        MoveTo(handle, start + QPoint(160, 90));
+        Release(handle);
+        EXPECT_EQ(LeftPixels(), start + QPoint(60, 50));
+        ExpectRightBesideLeft();
+
+        // Moves after the release move nothing, even with the button held
+        // again (a press elsewhere, then a slide over the handle).
+        MoveTo(handle, start + QPoint(0, 0));
+        EXPECT_EQ(LeftPixels(), start + QPoint(60, 50));
+    }
+}
+
+TEST_F(PointerInputTest, OnlyTheLeftButtonStartsAndEndsADrag)
+{
+    const QPoint start = LeftPixels();
+    QCursor::setPos(start);
+    Press(left.lblMenu, Qt::MiddleButton);
+    MoveTo(left.lblMenu, start + QPoint(30, 30));
+    EXPECT_EQ(LeftPixels(), start);
+
+    QCursor::setPos(start);
+    Press(right.lblMenu);
+    Release(right.lblMenu, Qt::RightButton);
+    MoveTo(left.lblMenu, start + QPoint(-20, 10));
+    EXPECT_EQ(LeftPixels(), start + QPoint(-20, 10));
+    ExpectRightBesideLeft();
+    Release(left.lblMenu);
+
+    left.CloseBook();
+    EXPECT_EQ(left.Twips().Left, right.Twips().Left);
+}
+
+TEST_F(PointerInputTest, DoubleClicksTurnAPageOrALeaf)
+{
+    MakePages(10, 5);
+    struct Case {
+        QWidget* target;
+        int current;
+    };
+    const Case cases[] = {
+        {left.lblMenu, 4}, {right.lblMenu, 5}, {left.lblPage, 3}, {right.lblPage, 5},
+    };
+    for (const Case& c : cases) {
+        DoubleClick(c.target);
+        EXPECT_EQ(book.Store.CurrentPage, c.current);
+    }
+    EXPECT_EQ(Shown(left), "p5");
+    EXPECT_EQ(left.lblPage->text(), "5/10");
+}
+
+TEST_F(PointerInputTest, RightButtonPopsUpTheMenusOfItsPlace)
+{
+    Press(left.lblMenu, Qt::RightButton);
+    Press(right.lblMenu, Qt::RightButton);
+    Press(left.lblPage, Qt::RightButton);
+    Press(right.lblPage, Qt::RightButton);
+    Press(right.lblPage, Qt::LeftButton);
+    Press(left.lblMenu, Qt::MiddleButton);
+    EXPECT_EQ(popups.Calls,
+              (std::vector<std::string>{"main left", "main right", "page", "page"}));
+}
+
+TEST_F(PointerInputTest, AnyButtonOnTheCoverOpensTheBook)
+{
+    left.CloseBook();
+    Press(left.opbSplash, Qt::RightButton);
+    EXPECT_TRUE(left.IsBookOpen());
+    EXPECT_EQ(left.Twips().Left, 2595);
+    EXPECT_FALSE(left.opbSplash->isChecked());
+}
+
+}  // namespace
