@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QMenu>
+
+#include "MenusFixture.h"
+#include "core/Book.h"
+#include "fakes/RecordingMessageBox.h"
+#include "fakes/RecordingPageView.h"
+#include "menus/frmDummy.h"
+
+// frmDummy over a book of eight pages "p1".."p8" showing 5 and 6, with
+// recording views, actions and font targets. The menu runner chooses the
+// item named in `choose` (nothing when empty) and notes the target flags
+// the popup saw.
+class DummyFixture : public ::testing::Test {
+protected:
+    DummyFixture()
+    {
+        TestApplication();
+        book.Store.SetDefaults();
+        book.Store.ClearBook();
+        book.Display.AttachViews(left, right);
+        book.Store.PageCount = 8;
+        book.Store.CurrentPage = 5;
+        for (int page = 1; page <= 8; ++page) {
+            book.Store.PageText(page) = u"p" + std::u16string(1, static_cast<char16_t>(u'0' + page));
+        }
+        DummyRunners runners;
+        runners.Dialogs = dialogs.Runner();
+        runners.Menus = [this](QMenu& menu, const QPoint&) {
+            shownMenu = menu.objectName().toStdString();
+            seenLeft = dummy->LeftSelected();
+            seenRight = dummy->RightSelected();
+            if (!choose.empty()) {
+                dummy->Item(choose.c_str())->trigger();
+            }
+        };
+        runners.Links = [](const QUrl&) {};
+        dummy = std::make_unique<frmDummy>(book, actions, targets, messages, runners);
+    }
+
+    std::u16string Text(int page) const { return book.Store.PageText(page); }
+
+    RecordingMessageBox messages;
+    Book book{messages};
+    RecordingPageView left, right;
+    RecordingMenuActions actions;
+    FakeFontTargets targets;
+    DialogScript dialogs;
+    std::unique_ptr<frmDummy> dummy;
+
+    std::string choose;
+    std::string shownMenu;
+    bool seenLeft = false;
+    bool seenRight = false;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QFileDialog>
+
+#include "DummyFixture.h"
+
+namespace {
+
+using frmDummyTest = DummyFixture;
+
+TEST_F(frmDummyTest, InsertActsOnThePageTheMenuCameFrom)
+{
+    choose = "mnu_Page_Insert";
+    dummy->PopUpMainMenu(true);
+    EXPECT_EQ(shownMenu, "frm_Click");
+    EXPECT_TRUE(seenLeft);
+    EXPECT_FALSE(seenRight);
+    EXPECT_EQ(Text(5), u"");
+    EXPECT_EQ(Text(6), u"p5");
+    EXPECT_EQ(book.Store.PageCount, 9);
+
+    dummy->PopUpMainMenu(false);
+    EXPECT_FALSE(seenLeft);
+    EXPECT_TRUE(seenRight);
+    EXPECT_EQ(Text(5), u"");
+    EXPECT_EQ(Text(6), u"");
+    EXPECT_EQ(Text(7), u"p5");
+
+    EXPECT_TRUE(book.Flags.PageInserted);
+    EXPECT_FALSE(dummy->LeftSelected());
+    EXPECT_FALSE(dummy->RightSelected());
+}
+
+TEST_F(frmDummyTest, DeleteSetsItsFlagWhetherOrNotAPageWent)
+{
+    choose = "mnu_Page_Delete";
+    messages.Answers = {MessageBox::Cancel};
+    dummy->PopUpMainMenu(false);
+    EXPECT_EQ(book.Store.PageCount, 8);
+    EXPECT_TRUE(book.Flags.PageDeleted);
+    EXPECT_FALSE(dummy->RightSelected());
+
+    messages.Answers = {MessageBox::Ok};
+    dummy->PopUpMainMenu(false);
+    EXPECT_EQ(book.Store.PageCount, 7);
+    EXPECT_EQ(Text(5), u"p5");
+    EXPECT_EQ(Text(6), u"p7");
+}
+
+TEST_F(frmDummyTest, ACommandFailingInTheViewsStillSetsItsFlagAndStaysInside)
+{
+    book.Store.DefaultFont.Size = 0;  // the inserted page cannot be shown
+    choose = "mnu_Page_Insert";
+    EXPECT_NO_THROW(dummy->PopUpMainMenu(true));
+    EXPECT_TRUE(book.Flags.PageInserted);
+    EXPECT_FALSE(dummy->LeftSelected());
+}
+
+TEST_F(frmDummyTest, PageSwitchMenuAloneTurnsAndLeavesTheTarget)
+{
+    dummy->PopUpMainMenu(true);  // dismissed without a choice
+    EXPECT_TRUE(dummy->LeftSelected());
+
+    struct Turn {
+        const char* Item;
+        int Current;
+    };
+    const Turn turns[] = {{"mnu_Page_Next", 6},       {"mnu_Page_Before", 5}, {"mnu_Page_NextDouble", 7},
+                          {"mnu_Page_BeforeDouble", 5}, {"mnu_Page_End", 7},    {"mnu_Page_Top", 1}};
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.Item);
+        choose = turn.Item;
+        dummy->PopUpPageMenu();
+        EXPECT_EQ(shownMenu, "mnu_Page");
+        EXPECT_EQ(book.Store.CurrentPage, turn.Current);
+        EXPECT_TRUE(dummy->LeftSelected());
+    }
+}
+
+TEST_F(frmDummyTest, ItemsOfOtherPartsReachTheirCommands)
+{
+    struct Case {
+        const char* Item;
+        const char* Call;
+    };
+    const Case cases[] = {
+        {"mnu_File_New", "NewBook"},    {"mnu_File_Open", "OpenBook"}, {"mnu_File_Save", "Save"},
+        {"mnu_File_SaveAs", "SaveAs"},  {"mnu_Index", "CloseBook"},    {"Tmnu_Index", "CloseBook"},
+        {"mnu_End", "End"},             {"Tmnu_End", "End"},
+    };
+    dummy->SetIndexItemsEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        actions.Calls.clear();
+        dummy->Item(c.Item)->trigger();
+        EXPECT_EQ(actions.Calls, std::vector<std::string>{c.Call});
+    }
+}
+
+TEST_F(frmDummyTest, FontItemsUseTheOneCommonDialog)
+{
+    dialogs.Answers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    choose = "mnu_thisFont_Setting";
+    dummy->PopUpMainMenu(false);
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"FontDialog"});
+    EXPECT_EQ(dummy->cmdFile().FontName, targets.RightFont.Name);  // preloaded, kept after Cancel
+    EXPECT_EQ(dummy->cmdFile().Flags, 259);
+    EXPECT_FALSE(dummy->RightSelected());
+}
+
+TEST_F(frmDummyTest, AboutOpensOneWindowWithoutWaiting)
+{
+    dummy->Item("mnu_About")->trigger();
+    frmAbout* first = dummy->About();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    dummy->Item("Tmnu_About")->trigger();
+    EXPECT_EQ(dummy->About(), first);
+    EXPECT_EQ(dummy->findChildren<frmAbout*>().size(), 1);
+
+    dummy->CloseAbout();
+    EXPECT_EQ(dummy->About(), nullptr);
+    dummy->CloseAbout();  // a window never opened stays closed
+}
+
+TEST_F(frmDummyTest, RunsWithoutANotificationArea)
+{
+    // The offscreen platform has none.
+    EXPECT_FALSE(dummy->HasTrayIcon());
+    dummy->RemoveTrayIcon();
+    dummy->close();
+    EXPECT_FALSE(dummy->isVisible());
+    EXPECT_FALSE(dummy->isWindow() && dummy->isVisible());
+}
+
+TEST_F(frmDummyTest, ProgramIconHasThirtyTwoPixelsAndLarger)
+{
+    const QList<QSize> sizes = frmDummy::ProgramIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(128, 128)));
+}
+
+}
