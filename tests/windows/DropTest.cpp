@@ -1,0 +1,118 @@
+#include "WindowFixture.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "windows/DropSequence.h"
+
+namespace {
+
+class DropTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        left.Initialise();
+        left.show();
+        OpenBook();
+    }
+
+    // Drags the data over the page and drops it; returns the action granted.
+    static Qt::DropAction Drop(PageWindow& window, const QMimeData& data)
+    {
+        QWidget* target = window.txtMain->viewport();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents();
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+
+    static QMimeData* Files(int count)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (int i = 1; i <= count; ++i) {
+            urls.append(QUrl::fromLocalFile(QStringLiteral("/books/単語%1.txt").arg(i)));
+        }
+        data->setUrls(urls);
+        return data;
+    }
+
+    static std::vector<std::u16string> Opened(int count)
+    {
+        std::vector<std::u16string> calls;
+        for (int i = 1; i <= count; ++i) {
+            calls.push_back(u"clear+open /books/単語" + QString::number(i).toStdU16String() + u".txt");
+        }
+        return calls;
+    }
+};
+
+TEST_F(DropTest, LeftPageOpensEveryFileAndRightPageTheFirst)
+{
+    struct Case {
+        PageWindow& window;
+        int files;
+        int opened;
+    };
+    const Case cases[] = {{left, 1, 1}, {left, 3, 3}, {right, 1, 1}, {right, 3, 1}};
+    for (const Case& c : cases) {
+        drops.Calls.clear();
+        std::unique_ptr<QMimeData> data(Files(c.files));
+        EXPECT_EQ(Drop(c.window, *data), Qt::CopyAction);
+        EXPECT_EQ(drops.Calls, Opened(c.opened));
+    }
+    EXPECT_TRUE(messages.Boxes.empty());
+}
+
+TEST_F(DropTest, DropsWithoutFileNamesDoNothing)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("a\nb"));
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.org/words.txt"))});
+    EXPECT_EQ(Drop(left, text), Qt::IgnoreAction);
+    EXPECT_EQ(Drop(right, web), Qt::IgnoreAction);
+    EXPECT_TRUE(drops.Calls.empty());
+    EXPECT_EQ(book.Store.PageText(1), u"");
+    EXPECT_EQ(Shown(left), "");
+}
+
+struct QuestionCase {
+    int answer;
+    bool saveSucceeds;
+    bool opens;
+};
+
+class DropQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(DropQuestionTest, UnsavedChangesAreAskedAboutOnce)
+{
+    const QuestionCase& c = GetParam();
+    ChangeFlags flags;
+    flags.BookEdited = true;
+    RecordingMessageBox messages;
+    messages.Answers = {c.answer};
+    RecordingDropOpener opener;
+    opener.SaveSucceeds = c.saveSucceeds;
+
+    DropSequence(flags, messages, opener).OpenFiles({u"/a.txt", u"/b.txt"}, true);
+
+    ASSERT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(messages.Boxes[0].Text, u"ファイルが変更されています。変更を保存しますか？");
+    EXPECT_EQ(messages.Boxes[0].Style, MessageBox::YesNoCancel);
+    const size_t saves = c.answer == MessageBox::Yes ? 1 : 0;
+    EXPECT_EQ(opener.Calls.size(), saves + (c.opens ? 2 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DropQuestionTest,
+                         ::testing::Values(QuestionCase{MessageBox::Yes, true, true},
+                                           QuestionCase{MessageBox::Yes, false, false},
+                                           QuestionCase{MessageBox::No, true, true},
+                                           QuestionCase{MessageBox::Cancel, true, false}));
+
+}  // namespace
