@@ -1,7 +1,8 @@
 #include "platform/AnsiCodec.h"
 
 #include <bit>
-#include <cerrno>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -37,29 +38,32 @@ AnsiCodec::~AnsiCodec() {
 
 std::string AnsiCodec::Encode(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size() * 2);
-    // iconv needs a buffer it may read as bytes; substituting in a copy keeps
-    // the caller's text untouched.
+    if (text.find(u'\u301C') == std::u16string_view::npos) {
+        EncodeUnits(text, out);
+        return out;
+    }
     std::u16string units(text);
     for (char16_t& c : units) c = Substitute(c);
     EncodeUnits(units, out);
     return out;
 }
 
+// Converts straight into out: no character of the code page takes more than
+// two bytes, so one call does the whole text unless something cannot convert.
 void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
     iconv(toAnsi_, nullptr, nullptr, nullptr, nullptr);
+    out.resize(text.size() * 2);
     auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
     size_t inLeft = text.size() * sizeof(char16_t);
-    char buffer[8192];
+    char* dst = out.data();
+    size_t dstLeft = out.size();
     while (inLeft > 0) {
-        char* dst = buffer;
-        size_t dstLeft = sizeof buffer;
         size_t rc = iconv(toAnsi_, &in, &inLeft, &dst, &dstLeft);
-        out.append(buffer, dst);
-        if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        if (rc != static_cast<size_t>(-1)) break;
         // Unmappable or broken input: one "?" for the character, a surrogate
         // pair counting as one character.
-        out.push_back('?');
+        *dst++ = '?';
+        --dstLeft;
         const auto* unit = reinterpret_cast<const char16_t*>(in);
         size_t skip = 1;
         if (inLeft >= 4 && IsHighSurrogate(unit[0]) && IsLowSurrogate(unit[1])) skip = 2;
@@ -67,27 +71,30 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
         in += skip;
         inLeft -= skip;
     }
+    out.resize(out.size() - dstLeft);
 }
 
+// Every byte sequence of the code page, and every broken byte, gives at most
+// one UTF-16 unit per byte, so the output never outgrows the input's length.
 std::u16string AnsiCodec::Decode(std::string_view bytes) {
     iconv(fromAnsi_, nullptr, nullptr, nullptr, nullptr);
-    std::u16string out;
-    out.reserve(bytes.size());
+    std::u16string out(bytes.size(), u'\0');
     auto* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    char16_t buffer[4096];
+    auto* dst = reinterpret_cast<char*>(out.data());
+    size_t dstLeft = out.size() * sizeof(char16_t);
     while (inLeft > 0) {
-        auto* dst = reinterpret_cast<char*>(buffer);
-        size_t dstLeft = sizeof buffer;
         size_t rc = iconv(fromAnsi_, &in, &inLeft, &dst, &dstLeft);
-        out.append(buffer, reinterpret_cast<char16_t*>(dst));
-        if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        if (rc != static_cast<size_t>(-1)) break;
         // Skip one byte only, so a stray lead byte never swallows the line
         // end or the character that follows it.
-        out.push_back(Replacement);
+        std::memcpy(dst, &Replacement, sizeof Replacement);
+        dst += sizeof Replacement;
+        dstLeft -= sizeof Replacement;
         ++in;
         --inLeft;
     }
+    out.resize(out.size() - dstLeft / sizeof(char16_t));
     return out;
 }
 

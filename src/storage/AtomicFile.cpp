@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -65,24 +66,29 @@ namespace AtomicFile {
 std::string ReadWhole(FileLayer& files, const std::string& path) {
     int fd = files.Open(path, O_RDONLY, 0);
     if (fd < 0) Fail(fd, path);
-    std::string bytes;
     struct stat status {};
-    if (files.Fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    int rc = files.Fstat(fd, &status);
+    if (rc < 0 || S_ISDIR(status.st_mode)) {
         files.Close(fd);
+        if (rc < 0) Fail(rc, path);
         throw RunError(ErrorNumber::PathFileAccess);
     }
-    if (status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
-    char buffer[65536];
+    // Read straight into the result; the size is a first guess only, since
+    // the file may change while it is read.
+    std::string bytes(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+    size_t done = 0;
     for (;;) {
-        ssize_t n = files.Read(fd, buffer, sizeof buffer);
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = files.Read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             files.Close(fd);
             Fail(n, path);
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        done += static_cast<size_t>(n);
     }
     files.Close(fd);
+    bytes.resize(done);
     return bytes;
 }
 

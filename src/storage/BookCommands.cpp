@@ -61,8 +61,9 @@ void BookCommands::OpenBook() {
         OpenFile(cmdFile_.FileName);
         return;
     }
-    std::vector<std::u16string> lines;
-    if (!ReadBook(bookFile_.FileName(), lines)) {
+    std::u16string text;
+    std::vector<std::u16string_view> lines;
+    if (!ReadBook(bookFile_.FileName(), text, lines)) {
         // The caller has cleared the book already; it must not keep the name
         // of the file it could not read, or a save would overwrite that file.
         NameNewBook();
@@ -75,8 +76,9 @@ void BookCommands::OpenBook() {
 void BookCommands::OpenFile(const std::u16string& fileName) {
     clsFileManage wanted(u"", bookFile_.Separator());
     wanted.SetFileName(fileName);
-    std::vector<std::u16string> lines;
-    if (!ReadBook(wanted.FileName(), lines)) return;
+    std::u16string text;
+    std::vector<std::u16string_view> lines;
+    if (!ReadBook(wanted.FileName(), text, lines)) return;
     bookFile_.SetFileName(fileName);
     cmdFile_.FileName = bookFile_.FileName();
     book_.Store.ClearBook();
@@ -123,11 +125,13 @@ bool BookCommands::ShowFileDialog(bool save) {
     return !cmdFile_.FileName.empty();
 }
 
-bool BookCommands::ReadBook(const std::u16string& fileName, std::vector<std::u16string>& lines) {
+bool BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
+                            std::vector<std::u16string_view>& lines) {
     try {
         std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
         AnsiCodec codec;
-        lines = BookText::SplitLines(codec.Decode(bytes));
+        text = codec.Decode(bytes);
+        lines = BookText::SplitLines(text);
         return true;
     } catch (const RunError& error) {
         ReportOpenError(error.Number());
@@ -135,10 +139,11 @@ bool BookCommands::ReadBook(const std::u16string& fileName, std::vector<std::u16
     }
 }
 
-void BookCommands::TakeOver(std::vector<std::u16string>& lines) {
+void BookCommands::TakeOver(const std::vector<std::u16string_view>& lines) {
     SetToolTip();
     PageStore& store = book_.Store;
-    for (size_t i = 0; i < lines.size(); ++i) store.PageText(static_cast<int>(i + 1)) = std::move(lines[i]);
+    // assign reuses each slot's buffer, which matters for a book of 32766 pages.
+    for (size_t i = 0; i < lines.size(); ++i) store.PageText(static_cast<int>(i + 1)).assign(lines[i]);
     store.PageCount = static_cast<int16_t>(std::max<size_t>(lines.size(), 2));
     styles_.LoadStyles();
     ShowFirstPage();

@@ -39,8 +39,9 @@ public:
 private:
     bool AskToSaveChanges();
     bool ShowFileDialog(bool save);
-    bool ReadBook(const std::u16string& fileName, std::vector<std::u16string>& lines);
-    void TakeOver(std::vector<std::u16string>& lines);
+    bool ReadBook(const std::u16string& fileName, std::u16string& text,
+                  std::vector<std::u16string_view>& lines);
+    void TakeOver(const std::vector<std::u16string_view>& lines);
     void ShowFirstPage();
     void ReportOpenError(int number);
     void SetToolTip();

@@ -5,18 +5,18 @@
 
 namespace BookText {
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
         if (lines.size() == static_cast<size_t>(MaxPages))
             throw RunError(ErrorNumber::SubscriptOutOfRange);
         size_t cr = text.find(u'\r', start);
         if (cr == std::u16string_view::npos) {
-            lines.emplace_back(text.substr(start));
+            lines.push_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text.substr(start, cr - start));
+        lines.push_back(text.substr(start, cr - start));
         start = cr + 1;
         if (start < text.size() && text[start] == u'\n') ++start;
     }

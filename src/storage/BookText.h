@@ -11,8 +11,8 @@ namespace BookText {
 
 // A line ends at CR LF or at a CR alone; a LF alone belongs to the line. A
 // last line without an end still counts. More lines than the book can hold
-// throw RunError(9).
-std::vector<std::u16string> SplitLines(std::u16string_view text);
+// throw RunError(9). The lines point into text.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
 // Pages 1 to PageCount, each followed by CR LF.
 std::u16string JoinPages(const PageStore& store);

@@ -1,7 +1,10 @@
 #include "storage/StyleRecords.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
+#include <unordered_map>
 
 #include "core/FontSpec.h"
 #include "core/PageStore.h"
@@ -24,9 +27,36 @@ uint32_t GetInt(const unsigned char* at, int bytes) {
 void PutBool(unsigned char* at, bool value) { PutInt(at, value ? 0xFFFF : 0, 2); }
 bool GetBool(const unsigned char* at) { return GetInt(at, 2) != 0; }
 
-Record EncodeFont(const FontSpec& font, AnsiCodec& codec) {
+// A book uses a handful of font names on thousands of pages; converting each
+// name once keeps the code page conversion out of the per-page cost.
+class NameCache {
+public:
+    explicit NameCache(AnsiCodec& codec) : codec_(codec) {}
+
+    const std::string& Encode(const std::u16string& name) {
+        auto found = encoded_.find(name);
+        if (found == encoded_.end()) found = encoded_.emplace(name, StyleRecords::EncodeName(name, codec_)).first;
+        return found->second;
+    }
+    const std::u16string& Decode(std::string_view bytes) {
+        if (lastDecoded_ && lastDecoded_->first == bytes) return lastDecoded_->second;
+        auto found = decoded_.find(std::string(bytes));
+        if (found == decoded_.end())
+            found = decoded_.emplace(std::string(bytes), FixedFontName(codec_.Decode(bytes))).first;
+        lastDecoded_ = &*found;
+        return found->second;
+    }
+
+private:
+    AnsiCodec& codec_;
+    std::unordered_map<std::u16string, std::string> encoded_;
+    std::unordered_map<std::string, std::u16string> decoded_;
+    const std::pair<const std::string, std::u16string>* lastDecoded_ = nullptr;
+};
+
+Record EncodeFont(const FontSpec& font, NameCache& names) {
     Record r{};
-    std::string name = StyleRecords::EncodeName(font.Name, codec);
+    const std::string& name = names.Encode(font.Name);
     std::copy(name.begin(), name.end(), r.begin());
     PutInt(&r[15], static_cast<uint16_t>(font.Size), 2);
     PutBool(&r[17], font.Bold);
@@ -37,23 +67,23 @@ Record EncodeFont(const FontSpec& font, AnsiCodec& codec) {
     return r;
 }
 
-FontSpec DecodeFont(const Record& r, AnsiCodec& codec) {
-    FontSpec font;
+// Fills font in place, so the slot's name keeps its buffer.
+void DecodeFont(const Record& r, NameCache& names, FontSpec& font) {
     std::string_view name(reinterpret_cast<const char*>(r.data()), StyleRecords::NameLength);
-    font.Name = FixedFontName(codec.Decode(name));
+    font.Name.assign(names.Decode(name));
     font.Size = static_cast<int16_t>(GetInt(&r[15], 2));
     font.Bold = GetBool(&r[17]);
     font.Italic = GetBool(&r[19]);
     font.Underline = GetBool(&r[21]);
     font.Strikethru = GetBool(&r[23]);
     font.Color = static_cast<int32_t>(GetInt(&r[25], 4));
-    return font;
 }
 
+// Bytes past the end of the file read as zero.
 Record ReadRecord(std::string_view file, size_t offset) {
     Record r{};
-    for (size_t k = 0; k < r.size() && offset + k < file.size(); ++k)
-        r[k] = static_cast<unsigned char>(file[offset + k]);
+    if (offset < file.size())
+        std::memcpy(r.data(), file.data() + offset, std::min(r.size(), file.size() - offset));
     return r;
 }
 
@@ -79,22 +109,24 @@ std::string EncodeName(std::u16string_view name, AnsiCodec& codec) {
 
 void Put(std::string& file, const PageStore& store, AnsiCodec& codec) {
     const int count = store.PageCount;
+    NameCache names(codec);
     size_t needed = RecordLength * (2 * static_cast<size_t>(count) + 1);
     if (file.size() < needed) file.resize(needed, '\0');
     for (int i = 1; i <= count; ++i) {
         PutInt(reinterpret_cast<unsigned char*>(&file[ColorOffset(i)]),
                static_cast<uint32_t>(store.PageColor(i)), 4);
-        Record font = EncodeFont(store.PageFont(i), codec);
+        Record font = EncodeFont(store.PageFont(i), names);
         std::copy(font.begin(), font.end(), file.begin() + static_cast<std::ptrdiff_t>(FontOffset(i)));
     }
 }
 
 void Get(std::string_view file, PageStore& store, AnsiCodec& codec) {
     const int count = store.PageCount;
+    NameCache names(codec);
     for (int i = 1; i <= count; ++i) {
         Record color = ReadRecord(file, ColorOffset(i));
         store.PageColor(i) = static_cast<int32_t>(GetInt(color.data(), 4));
-        store.PageFont(i) = DecodeFont(ReadRecord(file, FontOffset(i)), codec);
+        DecodeFont(ReadRecord(file, FontOffset(i)), names, store.PageFont(i));
     }
 }
 

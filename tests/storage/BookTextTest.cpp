@@ -27,7 +27,8 @@ TEST(BookText, LineEnds)
         {"LF after CR LF starts the next line", u"a\r\n\nb\r\n", {u"a", u"\nb"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BookText::SplitLines(c.text), c.lines) << c.what;
+        const auto lines = BookText::SplitLines(c.text);
+        EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines) << c.what;
     }
 }
 

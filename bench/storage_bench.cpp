@@ -1,0 +1,156 @@
+// Times opening and saving a full book of Japanese text with its style file,
+// next to the bare conversion of the same bytes by iconv and a bare write
+// with sync, so that the commands' own cost shows as a ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <iconv.h>
+#include <string>
+#include <unistd.h>
+
+#include "core/Book.h"
+#include "fakes/FakeCommonDialog.h"
+#include "fakes/RecordingCover.h"
+#include "fakes/RecordingMessageBox.h"
+#include "fakes/RecordingPageView.h"
+#include "platform/AnsiCodec.h"
+#include "platform/NativeName.h"
+#include "platform/PosixFileLayer.h"
+#include "storage/BookCommands.h"
+#include "storage/clsFileManage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A full book saved once into a fresh folder.
+struct SavedBook {
+    SavedBook()
+    {
+        std::string pattern = (fs::temp_directory_path() / "storage-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();
+        book.Store.SetDefaults();
+        book.Store.ClearBook();
+        book.Display.AttachViews(left, right);
+        const std::u16string words[] = {u"単語帳の頁", u"りんご・林檎", u"ｶﾀｶﾅ半角", u"勉強する", u"駅まで歩く"};
+        book.Store.PageCount = MaxPages;
+        for (int page = 1; page <= MaxPages; ++page) {
+            book.Store.PageText(page) = words[page % 5] + words[(page / 5) % 5];
+            book.Store.PageFont(page).Size = static_cast<int16_t>(10 + page % 30);
+            book.Store.PageColor(page) = page * 97;
+        }
+        bookFile.SetFileName(FromNativeName(folder + "/book.txt"));
+        commands.SaveBook(false);
+        textBytes = fs::file_size(folder + "/book.txt");
+    }
+    ~SavedBook() { fs::remove_all(folder); }
+
+    std::string folder;
+    RecordingMessageBox messages;
+    Book book{messages};
+    RecordingPageView left, right;
+    clsFileManage bookFile{u"/tmp"};
+    FakeCommonDialog dialog;
+    RecordingCover cover;
+    PosixFileLayer files;
+    BookCommands commands{book, bookFile, dialog, messages, cover, u"/tmp", files};
+    uintmax_t textBytes = 0;
+};
+
+std::string ReadAll(const std::string& path)
+{
+    std::string bytes(fs::file_size(path), '\0');
+    int fd = ::open(path.c_str(), O_RDONLY);
+    ssize_t n = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    bytes.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    return bytes;
+}
+
+void OpenBook(benchmark::State& state)
+{
+    SavedBook saved;
+    for (auto _ : state) {
+        saved.book.Store.ClearBook();
+        saved.commands.OpenWithoutDialog = true;
+        saved.commands.OpenBook();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saved.textBytes));
+}
+
+void SaveBook(benchmark::State& state)
+{
+    SavedBook saved;
+    for (auto _ : state) {
+        saved.commands.SaveBook(false);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saved.textBytes));
+}
+
+// iconv over the book's bytes from the code page to UTF-16, nothing else.
+void BareDecode(benchmark::State& state)
+{
+    SavedBook saved;
+    const std::string bytes = ReadAll(saved.folder + "/book.txt");
+    std::u16string out(bytes.size(), u'\0');
+    iconv_t cd = iconv_open("UTF-16LE", AnsiCodec::CodePage);
+    for (auto _ : state) {
+        char* in = const_cast<char*>(bytes.data());
+        size_t inLeft = bytes.size();
+        char* dst = reinterpret_cast<char*>(out.data());
+        size_t dstLeft = out.size() * 2;
+        iconv(cd, &in, &inLeft, &dst, &dstLeft);
+        benchmark::DoNotOptimize(dst);
+    }
+    iconv_close(cd);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+// iconv of the book's text from UTF-16 to the code page, nothing else.
+void BareEncode(benchmark::State& state)
+{
+    SavedBook saved;
+    const std::string bytes = ReadAll(saved.folder + "/book.txt");
+    const std::u16string text = FromAnsi(bytes);
+    std::string out(bytes.size() + 16, '\0');
+    iconv_t cd = iconv_open(AnsiCodec::CodePage, "UTF-16LE");
+    for (auto _ : state) {
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+        size_t inLeft = text.size() * 2;
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        iconv(cd, &in, &inLeft, &dst, &dstLeft);
+        benchmark::DoNotOptimize(dst);
+    }
+    iconv_close(cd);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+// The text file's and the style file's bytes written and synced in place.
+void BareWriteSync(benchmark::State& state)
+{
+    SavedBook saved;
+    const std::string text = ReadAll(saved.folder + "/book.txt");
+    const std::string styles = ReadAll(saved.folder + "/book.kdt");
+    const std::string target = saved.folder + "/bare.bin";
+    for (auto _ : state) {
+        for (const std::string* bytes : {&text, &styles}) {
+            int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            benchmark::DoNotOptimize(::write(fd, bytes->data(), bytes->size()));
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(OpenBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWriteSync)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
