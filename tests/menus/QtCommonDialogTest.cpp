@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "MenusFixture.h"
+#include "fakes/RecordingMessageBox.h"
+#include "menus/FontDialog.h"
+#include "menus/QtCommonDialog.h"
+
+namespace {
+
+// Accepts a dialog the way its OK button does and gives back the result.
+int Accept(QDialog& dialog)
+{
+    dialog.accept();
+    return dialog.result();
+}
+
+class QtCommonDialogTest : public ::testing::Test {
+protected:
+    QtCommonDialogTest()
+    {
+        TestApplication();
+        for (const char* name : {"README", "book.txt"}) {
+            std::ofstream(Path(name).toStdString()) << "x\r\n";
+        }
+        cmdFile.CancelError = true;
+        cmdFile.Filter = u"すべてのﾌｧｲﾙ (*.*)|*.*";
+    }
+
+    QString Path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
+
+    // Answers the next dialog by choosing `name` in it.
+    void Choose(QString name)
+    {
+        script.Answers.push_back([name](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(name);
+            return Accept(dialog);
+        });
+    }
+
+    QTemporaryDir folder;
+    RecordingMessageBox messages;
+    DialogScript script;
+    QtCommonDialog cmdFile{nullptr, messages, script.Runner()};
+};
+
+TEST_F(QtCommonDialogTest, AllFilesFilterListsNamesWithoutADot)
+{
+    EXPECT_EQ(QtCommonDialog::NameFilters(u"すべてのﾌｧｲﾙ (*.*)|*.*"),
+              QStringList{QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)")});
+    EXPECT_EQ(QtCommonDialog::NameFilters(u"Text|*.txt;*.kdt|All|*.*"),
+              (QStringList{QStringLiteral("Text (*.txt *.kdt)"), QStringLiteral("All (*)")}));
+
+    cmdFile.FileName = Path("book.txt").toStdU16String();
+    QString shownFilter, startFolder;
+    script.Answers.push_back([&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        startFolder = files.directory().absolutePath();
+        if (auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            shownFilter = types->currentText();
+        }
+        files.selectFile(QStringLiteral("README"));
+        return Accept(dialog);
+    });
+    cmdFile.ShowOpen();
+    EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(shownFilter, QStringLiteral("すべてのﾌｧｲﾙ (*.*)"));
+    EXPECT_EQ(cmdFile.FileName, Path("README").toStdU16String());
+}
+
+TEST_F(QtCommonDialogTest, CancelFailsOnlyWhenCancelErrorIsSet)
+{
+    cmdFile.FileName = u"/kept/name.txt";
+    EXPECT_THROW(
+        {
+            try {
+                cmdFile.ShowOpen();
+            } catch (const RunError& error) {
+                EXPECT_EQ(error.Number(), ErrorNumber::DialogCancelled);
+                throw;
+            }
+        },
+        RunError);
+    EXPECT_THROW(cmdFile.ShowSave(), RunError);
+    EXPECT_THROW(cmdFile.ShowFont(), RunError);
+    EXPECT_THROW(cmdFile.ShowColor(), RunError);
+    cmdFile.CancelError = false;
+    EXPECT_NO_THROW(cmdFile.ShowOpen());
+    EXPECT_EQ(cmdFile.FileName, u"/kept/name.txt");
+}
+
+TEST_F(QtCommonDialogTest, SaveRefusesAMissingFolder)
+{
+    cmdFile.FileName = Path("book.txt").toStdU16String();
+    Choose(Path("missing/new.txt"));
+    EXPECT_THROW(cmdFile.ShowSave(), RunError);  // the dialog stayed open, then Cancel
+    ASSERT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(messages.Boxes[0].Style, MessageBox::OkOnly + MessageBox::Exclamation);
+    EXPECT_EQ(cmdFile.FileName, Path("book.txt").toStdU16String());
+}
+
+TEST_F(QtCommonDialogTest, SaveAsksBeforeOverwriting)
+{
+    messages.Answers = {MessageBox::No};
+    Choose(Path("book.txt"));
+    EXPECT_THROW(cmdFile.ShowSave(), RunError);
+    ASSERT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(messages.Boxes[0].Style, MessageBox::YesNo + MessageBox::Exclamation);
+
+    messages.Answers = {MessageBox::Yes};
+    Choose(Path("book.txt"));
+    cmdFile.ShowSave();
+    EXPECT_EQ(cmdFile.FileName, Path("book.txt").toStdU16String());
+
+    Choose(Path("fresh.txt"));  // a new name asks nothing
+    cmdFile.ShowSave();
+    EXPECT_EQ(messages.Boxes.size(), 2u);
+    EXPECT_EQ(cmdFile.FileName, Path("fresh.txt").toStdU16String());
+}
+
+TEST_F(QtCommonDialogTest, FontDialogStartsFromThePropertiesAndReturnsTheChoice)
+{
+    const DialogFont preload{u"Noto Sans CJK JP", 10.5f, true, false, true, false,
+                             static_cast<int32_t>(0x80000012)};
+    cmdFile.FontName = preload.Name;
+    cmdFile.FontSize = preload.Size;
+    cmdFile.FontBold = preload.Bold;
+    cmdFile.FontUnderline = preload.Underline;
+    cmdFile.Color = preload.Color;
+
+    DialogFont shown;
+    script.Answers.push_back([&](QDialog& dialog) {
+        shown = static_cast<FontDialog&>(dialog).Choice();
+        return Accept(dialog);
+    });
+    cmdFile.ShowFont();
+    EXPECT_EQ(shown, preload);
+    EXPECT_EQ(cmdFile.Color, preload.Color);  // a system colour comes back unchanged
+
+    const DialogFont chosen{u"Some Face", 72.0f, false, true, false, true, 0x0000FF};
+    script.Answers.push_back([&](QDialog& dialog) {
+        static_cast<FontDialog&>(dialog).SetChoice(chosen);
+        return Accept(dialog);
+    });
+    cmdFile.ShowFont();
+    EXPECT_EQ((DialogFont{cmdFile.FontName, cmdFile.FontSize, cmdFile.FontBold, cmdFile.FontItalic,
+                          cmdFile.FontUnderline, cmdFile.FontStrikethru, cmdFile.Color}),
+              chosen);
+}
+
+TEST_F(QtCommonDialogTest, FontDialogRefusesASizeThatIsNoNumber)
+{
+    for (const char* size : {"abc", "0", "2000", ""}) {
+        SCOPED_TRACE(size);
+        FontDialog dialog;
+        dialog.SetChoice({u"Face", 12.0f, false, false, false, false, 0});
+        dialog.findChild<QComboBox*>(QStringLiteral("size"))->setEditText(QString::fromLatin1(size));
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("problem"))->text().isEmpty());
+    }
+}
+
+TEST_F(QtCommonDialogTest, ColorDialogDoesNotStartOnTheCurrentColor)
+{
+    cmdFile.Color = 0x123456;
+    QColor start;
+    script.Answers.push_back([&](QDialog& dialog) {
+        auto& colors = static_cast<QColorDialog&>(dialog);
+        start = colors.currentColor();
+        colors.setCurrentColor(QColor(1, 2, 3));
+        return Accept(dialog);
+    });
+    cmdFile.ShowColor();
+    EXPECT_NE(start, QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(cmdFile.Color, 0x030201);
+}
+
+}
