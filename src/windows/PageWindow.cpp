@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPalette>
+#include <QScrollBar>
 
 #include "core/Book.h"
 #include "platform/RunError.h"
@@ -170,6 +171,11 @@ void PageWindow::ApplyFont(const QFont& font)
 {
     font_ = font;
     txtMain->setFont(font_);
+    // A line taller than the box would otherwise leave it scrolled to a
+    // later line: a page shows from its top while the cursor is there.
+    if (txtMain->textCursor().position() == 0) {
+        txtMain->verticalScrollBar()->setValue(0);
+    }
 }
 
 void PageWindow::SetFontBold(bool bold)
