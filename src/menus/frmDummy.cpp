@@ -230,7 +230,9 @@ void frmDummy::RemoveTrayIcon()
 {
     if (tray_ != nullptr) {
         tray_->hide();
-        delete tray_;
+        // The End command of the tray menu runs inside the icon's own press
+        // handler, so the icon object must outlive this call.
+        tray_->deleteLater();
         tray_ = nullptr;
     }
 }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "MenusFixture.h"
+#include "menus/frmAbout.h"
+#include "platform/Version.h"
+
+namespace {
+
+class frmAboutTest : public ::testing::Test {
+protected:
+    frmAboutTest()
+    {
+        TestApplication();
+        about = new frmAbout(nullptr, [this](const QUrl& url) { opened.push_back(url); });
+        about->show();
+    }
+    ~frmAboutTest() override { delete about; }
+
+    QWidget* Control(const char* name) const { return about->findChild<QWidget*>(QString::fromLatin1(name)); }
+    bool Underlined(const char* name) const { return Control(name)->font().underline(); }
+    int Pixels(int twips, double dpi) const { return qRound(twips * dpi / 1440.0); }
+
+    void Move(QWidget* over)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+    }
+
+    void Press(QWidget* over, Qt::MouseButton button)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(over, &press);
+    }
+
+    QPointer<frmAbout> about;
+    std::vector<QUrl> opened;
+};
+
+struct LabelRow {
+    const char* Name;
+    QString Text;
+    int Left, Top;
+    QColor Color;
+};
+
+TEST_F(frmAboutTest, CaptionsColoursAndPlaces)
+{
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("カード綴のﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_FALSE(about->isModal());
+    const double dpiX = about->screen()->logicalDotsPerInchX();
+    const double dpiY = about->screen()->logicalDotsPerInchY();
+    const LabelRow rows[] = {
+        {"lblVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1.8"), 1508, 60, Qt::black},
+        {"lblProgrammer", QStringLiteral("作者   ： カード綴 開発チーム"), 90, 330, Qt::black},
+        {"lblEmailTitle", QStringLiteral("E_Mail ： "), 90, 570, Qt::black},
+        {"lblEmailAddress", QString::fromUtf8(Version::MailAddress), 780, 570, Qt::blue},
+        {"lblWebTitle", QStringLiteral("Web\u3000  ： "), 90, 810, Qt::black},
+        {"lblWebAddress", QString::fromUtf8(Version::WebAddress), 810, 810, Qt::blue},
+    };
+    for (const LabelRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto* label = qobject_cast<QLabel*>(Control(row.Name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), row.Text);
+        EXPECT_EQ(label->pos(), QPoint(Pixels(row.Left, dpiX), Pixels(row.Top, dpiY)));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), row.Color);
+        EXPECT_FALSE(label->font().underline());
+    }
+    const QFont version = Control("lblVersion")->font();
+    EXPECT_TRUE(version.bold());
+    EXPECT_DOUBLE_EQ(version.pointSizeF(), 9.75);
+
+    auto* close = qobject_cast<QPushButton*>(Control("cmdClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_EQ(about->size(), QSize(Pixels(3795, dpiX), Pixels(1425, dpiY)));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+}
+
+TEST_F(frmAboutTest, TheLinkUnderThePointerIsUnderlined)
+{
+    struct Step {
+        const char* Over;  // nullptr: the window's own surface
+        bool Mail, Web;
+    };
+    const Step steps[] = {
+        {"lblEmailAddress", true, false}, {"lblEmailTitle", true, false}, {"cmdClose", true, false},
+        {"lblProgrammer", true, false},   {nullptr, false, false},        {"lblWebAddress", false, true},
+        {"lblEmailAddress", true, false}, {"lblWebAddress", false, true}, {"lblWebTitle", false, true},
+        {nullptr, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Over ? step.Over : "surface");
+        Move(step.Over ? Control(step.Over) : about.data());
+        EXPECT_EQ(Underlined("lblEmailAddress"), step.Mail);
+        EXPECT_EQ(Underlined("lblWebAddress"), step.Web);
+    }
+}
+
+TEST_F(frmAboutTest, AnyButtonOnALinkOpensItsAddress)
+{
+    Press(Control("lblWebAddress"), Qt::LeftButton);
+    Press(Control("lblEmailAddress"), Qt::RightButton);
+    Press(Control("lblEmailTitle"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(Version::WebAddress)));
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(opened[1].path(), QString::fromUtf8(Version::MailAddress));
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(frmAboutTest, EscAndTheButtonCloseAndUnloadTheWindow)
+{
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(about.data(), &esc);
+    EXPECT_FALSE(about->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+
+    about = new frmAbout(nullptr, [](const QUrl&) {});
+    about->show();
+    qobject_cast<QPushButton*>(Control("cmdClose"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}
+
+}
