@@ -108,8 +108,13 @@ void Replace(FileLayer& files, const std::string& path, const std::string& bytes
         throw RunError(ErrorNumber::PathFileAccess);
     if (!exists && statResult != -ENOENT) Fail(statResult, target);
 
-    std::string temp = TempName(target);
-    int fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    std::string temp;
+    int fd = -EEXIST;
+    // A name already taken (a leftover of a crash, another writer) is skipped.
+    for (int attempt = 0; attempt < 8 && fd == -EEXIST; ++attempt) {
+        temp = TempName(target);
+        fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    }
     if (fd < 0) Fail(fd, target);
     try {
         WriteAll(files, fd, bytes, target);

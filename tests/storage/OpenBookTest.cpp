@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -87,6 +88,18 @@ TEST_F(OpenBookTest, UnusableStyleDataIsNotDeleted)
     OpenWithoutDialog("book.txt");
     EXPECT_EQ(book.Store.PageFont(1), book.Store.DefaultFont);
     EXPECT_EQ(folder.Read("book.kdt"), std::string(145, '\0'));
+}
+
+TEST_F(OpenBookTest, AnUnreadableStyleFileIsReportedAndTheBookOpens)
+{
+    folder.Write("book.txt", "a\r\nb\r\n");
+    std::filesystem::create_directory(folder.Path() / "book.kdt");
+    OpenWithoutDialog("book.txt");
+    EXPECT_EQ(LastMessage(), u"BinaryOpen Error-75");
+    EXPECT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(book.Store.PageText(2), u"b");
+    EXPECT_EQ(book.Store.PageFont(1), book.Store.DefaultFont);
+    EXPECT_EQ(left.Text, u"a");
 }
 
 TEST_F(OpenBookTest, AFullBookOpensAndOneLineMoreFails)
