@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "core/Book.h"
+#include "core/KeyCommand.h"
+#include "core/Lifecycle.h"
+#include "core/ProgramSteps.h"
+#include "menus/MenuActions.h"
+#include "menus/QtMessageBox.h"
+#include "menus/WindowFontTargets.h"
+#include "menus/frmDummy.h"
+#include "platform/PosixFileLayer.h"
+#include "storage/BookCommands.h"
+#include "storage/Settings.h"
+#include "storage/clsFileManage.h"
+#include "windows/DropOpener.h"
+#include "windows/frmLeft.h"
+#include "windows/frmRight.h"
+
+// The whole program: the book, its file name and commands, the settings,
+// the page windows and the hidden owner of the menus, joined together.
+// Built once by main(), and afresh by every test that needs all of it.
+class Program : public ProgramSteps, public MenuActions, public DropOpener {
+public:
+    // What a test replaces: the program's folder, the modal runners.
+    struct Options {
+        std::u16string ProgramFolder;
+        QtMessageBox::BoxRunner Boxes;
+        DummyRunners Runners;
+    };
+
+    explicit Program(Options options);
+    ~Program() override;
+
+    // Starts with the whole text after the program's name.
+    void Main(const std::u16string& commandLine) { lifecycle_.Main(commandLine); }
+    bool HasEnded() const { return ended_; }
+
+    Book& TheBook() { return book_; }
+    clsFileManage& BookFile() { return bookFile_; }
+    BookCommands& Commands() { return commands_; }
+    frmLeft& Left() { return left_; }
+    frmRight& Right() { return right_; }
+    frmDummy& Dummy() { return dummy_; }
+    KeyCommand& Keys() { return keys_; }
+
+    // ProgramSteps
+    void SetBookFileName(const std::u16string& fileName) override;
+    void NameNewBook() override;
+    void StoreDialogFileName() override;
+    void SetOpenWithoutDialog() override;
+    void LoadSettings() override;
+    void SaveSettings() override;
+    void OpenBook() override;
+    bool SaveBook() override;
+    void ShowLeftWindow() override;
+    void CloseWindows() override;
+    void RemoveTrayIcon() override;
+    void CloseDummyWindow() override;
+    void EndProcess() override;
+
+    // MenuActions; OpenBook above serves the menu and the keys too, as the
+    // open dialog shows unless a start or a drop named the book.
+    void NewBook() override;
+    void SaveBook(bool saveAs) override;
+    void End() override;
+    void CloseBook() override;
+
+    // DropOpener; SaveBook() above serves it too.
+    void OpenDroppedFile(const std::u16string& path, bool clearBook) override;
+
+private:
+    // The keys' commands, which differ from the menus' only in name.
+    class KeyBridge : public KeyActions {
+    public:
+        explicit KeyBridge(Program& program) : program_(program) {}
+        void NewBook() override { program_.NewBook(); }
+        void OpenBook() override { program_.OpenBook(); }
+        void SaveBook() override { program_.SaveBook(false); }
+        void End() override { program_.End(); }
+        void OpenCover() override;
+        void CloseCover() override;
+
+    private:
+        Program& program_;
+    };
+
+    std::u16string programFolder_;
+    QtMessageBox messages_;
+    Book book_;
+    clsFileManage bookFile_;
+    PosixFileLayer files_;
+    frmRight right_;
+    frmLeft left_;
+    WindowFontTargets fontTargets_;
+    frmDummy dummy_;
+    BookCommands commands_;
+    Settings settings_;
+    KeyBridge keyBridge_;
+    KeyCommand keys_;
+    Lifecycle lifecycle_;
+    bool ended_ = false;
+};

@@ -1,0 +1,67 @@
+#include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+// Wayland lets no program place its own windows, and the book's two pages
+// must stand side by side: run on XWayland where it is there.
+void ChoosePlatform()
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr
+        && std::getenv("DISPLAY") != nullptr) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+}
+
+bool HasDisplay()
+{
+    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr
+        || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// Everything after the program's name is one book file name, as typed
+// names with blanks arrive split into several arguments.
+std::u16string CommandLineText(int argc, char** argv)
+{
+    QString text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            text += u' ';
+        }
+        text += QString::fromLocal8Bit(argv[i]);
+    }
+    return text.toStdU16String();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ChoosePlatform();
+    if (!HasDisplay()) {
+        std::fputs("cardtsuzuri: no display to show the book on (neither DISPLAY nor "
+                    "WAYLAND_DISPLAY is set)\n",
+                    stderr);
+        return 1;
+    }
+    // Taken before QApplication, which would remove arguments it knows.
+    const std::u16string commandLine = CommandLineText(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("cardtsuzuri"));
+    QApplication::setApplicationDisplayName(QStringLiteral("カード綴"));
+
+    Program program(Program::Options{ProgramFolder(), {}, {}});
+    program.Main(commandLine);
+    if (program.HasEnded()) {
+        return 0;
+    }
+    return QApplication::exec();
+}
