@@ -29,6 +29,9 @@ frmAbout::frmAbout(QWidget* parent, LinkOpener opener)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QString::fromUtf16(Version::Title) + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
     setMouseTracking(true);
+    QFont small = font();
+    small.setPointSize(9);
+    setFont(small);
     createLabels();
     createLinks();
     createButton();
@@ -87,9 +90,14 @@ void frmAbout::createLinks()
                                    780, 570, Blue);
     lblWebAddress_ = createLabel("lblWebAddress", QString::fromUtf8(Version::WebAddress),
                                  810, 810, Blue);
-    for (QLabel* link : {lblEmailAddress_, lblWebAddress_}) {
+    for (auto [title, link] : {std::pair{lblEmailTitle_, lblEmailAddress_}, std::pair{lblWebTitle_, lblWebAddress_}}) {
         link->setMouseTracking(true);
         link->installEventFilter(this);
+        // The places were laid out for a narrower font; a caption that comes
+        // out wider pushes its link along rather than hiding under it.
+        if (title->geometry().right() >= link->x()) {
+            link->move(title->geometry().right() + 1, link->y());
+        }
     }
 }
 
@@ -108,8 +116,14 @@ void frmAbout::createButton()
 void frmAbout::placeWindow()
 {
     const QPoint size = pixels(3795, 1425);
-    setGeometry(QRect(pixels(2340, 1935), QSize(size.x(), size.y())));
-    setFixedSize(size.x(), size.y());
+    // An address set at configure time may be longer than the design's; the
+    // window grows to show it whole.
+    int width = size.x();
+    for (const QLabel* link : {lblEmailAddress_, lblWebAddress_}) {
+        width = qMax(width, link->geometry().right() + 1 + pixels(90, 0).x());
+    }
+    setGeometry(QRect(pixels(2340, 1935), QSize(width, size.y())));
+    setFixedSize(width, size.y());
 }
 
 void frmAbout::setUnderlines(bool mail, bool web)

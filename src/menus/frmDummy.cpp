@@ -209,7 +209,10 @@ void frmDummy::createTrayIcon()
     }
     tray_ = new QSystemTrayIcon(ProgramIcon(), this);
     tray_->setToolTip(QString::fromUtf16(Version::Title));
-    connect(tray_, &QSystemTrayIcon::activated, this, &frmDummy::trayActivated);
+    // Queued: on X11 hiding the icon destroys the widget whose press handler
+    // emits this signal, and the End command in the menu hides it.
+    connect(tray_, &QSystemTrayIcon::activated, this, &frmDummy::trayActivated,
+            Qt::QueuedConnection);
     tray_->show();
 }
 
@@ -230,8 +233,7 @@ void frmDummy::RemoveTrayIcon()
 {
     if (tray_ != nullptr) {
         tray_->hide();
-        // The End command of the tray menu runs inside the icon's own press
-        // handler, so the icon object must outlive this call.
+        // Removal may be asked for from a slot of the icon itself.
         tray_->deleteLater();
         tray_ = nullptr;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,13 @@ TEST_F(frmAboutTest, CaptionsColoursAndPlaces)
         auto* label = qobject_cast<QLabel*>(Control(row.Name));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), row.Text);
-        EXPECT_EQ(label->pos(), QPoint(Pixels(row.Left, dpiX), Pixels(row.Top, dpiY)));
+        EXPECT_EQ(label->y(), Pixels(row.Top, dpiY));
+        if (row.Color == Qt::blue) {  // a link stands clear of its caption
+            const QWidget* title = Control(row.Top == 570 ? "lblEmailTitle" : "lblWebTitle");
+            EXPECT_EQ(label->x(), std::max(Pixels(row.Left, dpiX), title->geometry().right() + 1));
+        } else {
+            EXPECT_EQ(label->x(), Pixels(row.Left, dpiX));
+        }
         EXPECT_EQ(label->palette().color(QPalette::WindowText), row.Color);
         EXPECT_FALSE(label->font().underline());
     }
@@ -87,7 +94,9 @@ TEST_F(frmAboutTest, CaptionsColoursAndPlaces)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
     EXPECT_TRUE(close->isDefault());
-    EXPECT_EQ(about->size(), QSize(Pixels(3795, dpiX), Pixels(1425, dpiY)));
+    EXPECT_EQ(about->height(), Pixels(1425, dpiY));
+    EXPECT_GE(about->width(), Pixels(3795, dpiX));
+    EXPECT_LT(Control("lblWebAddress")->geometry().right(), about->width());
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
 }
 
