@@ -100,6 +100,9 @@ bool BookCommands::SaveBook(bool saveAs) {
     }
     SetToolTip();
     styles_.SaveStyles();
+    // Books are text files: whatever name a book was read or written under,
+    // the next save names it .txt, while the cover keeps the name it showed.
+    bookFile_.SetExtension(u".txt");
     book_.Flags.ClearChangeFlags();
     return true;
 }
@@ -146,6 +149,7 @@ void BookCommands::TakeOver(const std::vector<std::u16string_view>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) store.PageText(static_cast<int>(i + 1)).assign(lines[i]);
     store.PageCount = static_cast<int16_t>(std::max<size_t>(lines.size(), 2));
     styles_.LoadStyles();
+    bookFile_.SetExtension(u".txt");
     ShowFirstPage();
     book_.Flags.ClearChangeFlags();
 }

@@ -155,7 +155,7 @@ TEST_F(OpenBookTest, AFailedStartUpOpenLeavesANewBook)
     EXPECT_EQ(dialog.FileName, bookFile.FileName());
 }
 
-TEST_F(OpenBookTest, ABookKeepsItsOwnExtension)
+TEST_F(OpenBookTest, ABookReadUnderAnotherExtensionIsSavedAsText)
 {
     folder.Write("words.dat", "w\r\n");
     MakePages(2);
@@ -163,13 +163,13 @@ TEST_F(OpenBookTest, ABookKeepsItsOwnExtension)
     EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
     EXPECT_TRUE(dialog.CancelError);
     EXPECT_EQ(book.Store.PageText(1), u"w");
-    EXPECT_EQ(bookFile.FileName(), folder.File("words.dat"));
+    EXPECT_EQ(bookFile.FileName(), folder.File("words.txt"));
     EXPECT_EQ(cover.ToolTip, folder.File("words.dat"));
     book.Store.PageText(1) = u"changed";
     commands.SaveBook(false);
-    EXPECT_EQ(folder.Read("words.dat"), "changed\r\n\r\n");
+    EXPECT_EQ(folder.Read("words.txt"), "changed\r\n\r\n");
+    EXPECT_EQ(folder.Read("words.dat"), "w\r\n");
     EXPECT_TRUE(folder.Exists("words.kdt"));
-    EXPECT_FALSE(folder.Exists("words.txt"));
 }
 
 TEST_F(OpenBookTest, OpenAsksAboutUnsavedChanges)
