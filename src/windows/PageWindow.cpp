@@ -8,6 +8,7 @@
 #include "core/Book.h"
 #include "platform/RunError.h"
 #include "windows/ColorValue.h"
+#include "windows/PageLabel.h"
 #include "windows/PageTextBox.h"
 #include "windows/TwipScale.h"
 
@@ -51,14 +52,13 @@ void PageWindow::createTextBox()
     txtMain = new PageTextBox(this);
     SetControlTwips(txtMain, TextTwips);
     font_ = txtMain->font();
+    textPalette_ = txtMain->palette();
     connect(txtMain, &QPlainTextEdit::textChanged, this, &PageWindow::WriteBack);
 }
 
 void PageWindow::createPageLabel()
 {
-    lblPage = new QLabel(this);
-    lblPage->setTextFormat(Qt::PlainText);
-    lblPage->setAutoFillBackground(true);
+    lblPage = new PageLabel(this);
     lblPage->setToolTip(QStringLiteral("めくる"));
     const bool left = side_ == Side::Left;
     lblPage->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -71,8 +71,7 @@ void PageWindow::createPageLabel()
 
 void PageWindow::createHandle()
 {
-    lblMenu = new QLabel(this);
-    lblMenu->setAutoFillBackground(true);
+    lblMenu = new PageLabel(this);
     lblMenu->setCursor(Qt::SizeAllCursor);
     lblMenu->setToolTip(QStringLiteral("[Menu]"));
     SetControlTwips(lblMenu, {side_ == Side::Left ? 1080.0 : 60.0, 600, 1215, 180});
@@ -130,16 +129,11 @@ void PageWindow::SetControlTwips(QWidget* control, const TwipRect& rect)
     controls_.emplace_back(control, rect);
 }
 
-void PageWindow::SetRole(QWidget* widget, int role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(static_cast<QPalette::ColorRole>(role), color);
-    widget->setPalette(palette);
-}
-
 void PageWindow::SetWindowColor(const QColor& color)
 {
-    SetRole(this, QPalette::Window, color);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
 }
 
 void PageWindow::WriteBack()
@@ -161,16 +155,52 @@ void PageWindow::WriteBack()
 
 void PageWindow::SetText(const std::u16string& text)
 {
+    FlushTextStyle();
     // The slot's own text going in is no edit, so nothing is written back.
     showing_ = true;
     txtMain->setPlainText(QString::fromStdU16String(text));
     showing_ = false;
 }
 
+// The font and colour steps of a page's text come one after another; the
+// text box takes them all at once when the next other step (or the event
+// loop) comes, so that a page turn lays the text out once.
 void PageWindow::ApplyFont(const QFont& font)
 {
     font_ = font;
+    PostTextStyle();
+}
+
+void PageWindow::SetTextRole(int role, int32_t color)
+{
+    const QColor value = ColorValue::Required(color);
+    textPalette_.setColor(static_cast<QPalette::ColorRole>(role), value);
+    PostTextStyle();
+}
+
+void PageWindow::PostTextStyle()
+{
+    textStylePending_ = true;
+    if (!flushPosted_) {
+        flushPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushPosted_ = false;
+                FlushTextStyle();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void PageWindow::FlushTextStyle()
+{
+    if (!textStylePending_) {
+        return;
+    }
+    textStylePending_ = false;
     txtMain->setFont(font_);
+    txtMain->setPalette(textPalette_);
     // A line taller than the box would otherwise leave it scrolled to a
     // later line: a page shows from its top while the cursor is there.
     if (txtMain->textCursor().position() == 0) {
@@ -229,30 +259,34 @@ void PageWindow::SetFontUnderline(bool underline)
 
 void PageWindow::SetTextForeColor(int32_t color)
 {
-    SetRole(txtMain, QPalette::Text, ColorValue::Required(color));
+    SetTextRole(QPalette::Text, color);
 }
 
 void PageWindow::SetTextBackColor(int32_t color)
 {
-    SetRole(txtMain, QPalette::Base, ColorValue::Required(color));
+    SetTextRole(QPalette::Base, color);
 }
 
 void PageWindow::SetMenuBackColor(int32_t color)
 {
-    SetRole(lblMenu, QPalette::Window, ColorValue::Required(color));
+    FlushTextStyle();
+    lblMenu->SetBackColor(ColorValue::Required(color));
 }
 
 void PageWindow::SetPageBackColor(int32_t color)
 {
-    SetRole(lblPage, QPalette::Window, ColorValue::Required(color));
+    FlushTextStyle();
+    lblPage->SetBackColor(ColorValue::Required(color));
 }
 
 void PageWindow::SetPageForeColor(int32_t color)
 {
-    SetRole(lblPage, QPalette::WindowText, ColorValue::Required(color));
+    FlushTextStyle();
+    lblPage->SetForeColor(ColorValue::Required(color));
 }
 
 void PageWindow::SetPageCaption(const std::u16string& caption)
 {
+    FlushTextStyle();
     lblPage->setText(QString::fromStdU16String(caption));
 }

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include <QFont>
+#include <QPalette>
 #include <QWidget>
 
 #include "platform/PageView.h"
 #include "windows/FontFinder.h"
+#include "windows/PageLabel.h"
 
 class Book;
 class QLabel;
+
 class PageTextBox;
 
 // A place or size in twips, relative to the window (controls) or the screen.
@@ -63,8 +66,8 @@ public:
 
     QLabel* lblBack = nullptr;
     PageTextBox* txtMain = nullptr;
-    QLabel* lblPage = nullptr;
-    QLabel* lblMenu = nullptr;
+    PageLabel* lblPage = nullptr;
+    PageLabel* lblMenu = nullptr;
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -77,14 +80,19 @@ private:
     void createPageLabel();
     void createHandle();
     void ApplyFont(const QFont& font);
+    void SetTextRole(int role, int32_t color);
+    void PostTextStyle();
+    void FlushTextStyle();
     void WriteBack();
-    static void SetRole(QWidget* widget, int role, const QColor& color);
 
     Book& book_;
     Side side_;
     FontFinder fonts_;
     QFont font_;
     bool showing_ = false;
+    QPalette textPalette_;
+    bool textStylePending_ = false;
+    bool flushPosted_ = false;
     TwipRect twips_;
     std::vector<std::pair<QWidget*, TwipRect>> controls_;
 };

@@ -31,15 +31,24 @@ TEST_F(PageViewTest, ShowPagesFillsBothWindows)
     const QColor red(255, 0, 0);
     const QColor back(0xEE, 0xFF, 0xCC);
     EXPECT_EQ(left.txtMain->palette().color(QPalette::Text), red);
-    EXPECT_EQ(left.lblPage->palette().color(QPalette::WindowText), red);
+    EXPECT_EQ(left.lblPage->ForeColor(), red);
     EXPECT_EQ(left.txtMain->palette().color(QPalette::Base), back);
-    EXPECT_EQ(left.lblPage->palette().color(QPalette::Window), back);
-    EXPECT_EQ(left.lblMenu->palette().color(QPalette::Window), back);
+    EXPECT_EQ(left.lblPage->BackColor(), back);
+    EXPECT_EQ(left.lblMenu->BackColor(), back);
 
     // The right page keeps the book's defaults.
     EXPECT_EQ(right.txtMain->font().pointSize(), 26);
     EXPECT_FALSE(right.txtMain->font().bold());
     EXPECT_EQ(right.txtMain->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(PageViewTest, AStyleStepOnItsOwnLandsByTheNextEvent)
+{
+    left.SetFontItalic(true);
+    left.SetTextBackColor(0x000000FF);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(left.txtMain->font().italic());
+    EXPECT_EQ(left.txtMain->palette().color(QPalette::Base), QColor(255, 0, 0));
 }
 
 TEST_F(PageViewTest, RefusedValuesLeaveThePropertyAsItWas)
@@ -62,16 +71,18 @@ TEST_F(PageViewTest, RefusedValuesLeaveThePropertyAsItWas)
         SCOPED_TRACE(refusal.what);
         const QFont fontBefore = left.txtMain->font();
         const QPalette textBefore = left.txtMain->palette();
-        const QPalette menuBefore = left.lblMenu->palette();
+        const QColor menuBefore = left.lblMenu->BackColor();
         try {
             refusal.set(left);
+            QCoreApplication::processEvents();
             ADD_FAILURE() << "accepted";
         } catch (const RunError& error) {
             EXPECT_EQ(error.Number(), 380);
         }
+        QCoreApplication::processEvents();
         EXPECT_EQ(left.txtMain->font(), fontBefore);
         EXPECT_EQ(left.txtMain->palette(), textBefore);
-        EXPECT_EQ(left.lblMenu->palette(), menuBefore);
+        EXPECT_EQ(left.lblMenu->BackColor(), menuBefore);
     }
 }
 
