@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cerrno>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/PosixFileLayer.h"
+
+// The POSIX file layer, except that call number FailAt (counted from 1 over
+// every call) fails with Errno. When Persistent, every later call of the
+// same kind fails too, the way a full disk goes on refusing writes. Calls
+// records each call with the file it concerns.
+class FaultyFileLayer : public FileLayer {
+public:
+    struct Call {
+        std::string kind;
+        std::string path;
+        bool failed;
+    };
+
+    int FailAt = 0;
+    int Errno = EIO;
+    bool Persistent = false;
+    std::vector<Call> Calls;
+
+    // Starts counting afresh for the next operation.
+    void Arm(int failAt, int error, bool persistent)
+    {
+        FailAt = failAt;
+        Errno = error;
+        Persistent = persistent;
+        Calls.clear();
+        failing_.clear();
+    }
+
+    // Whether a rename onto path went through.
+    bool Replaced(const std::string& path) const
+    {
+        for (const Call& call : Calls)
+            if (call.kind == "rename" && call.path == path && !call.failed) return true;
+        return false;
+    }
+
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        if (Fails("open", path)) return -Errno;
+        int fd = posix_.Open(path, flags, mode);
+        if (fd >= 0) names_[fd] = path;
+        return fd;
+    }
+    ssize_t Read(int fd, void* buffer, size_t size) override
+    {
+        return Fails("read", names_[fd]) ? -Errno : posix_.Read(fd, buffer, size);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        return Fails("write", names_[fd]) ? -Errno : posix_.Write(fd, data, size);
+    }
+    int Fsync(int fd) override { return Fails("fsync", names_[fd]) ? -Errno : posix_.Fsync(fd); }
+    int Fstat(int fd, struct stat* status) override
+    {
+        return Fails("fstat", names_[fd]) ? -Errno : posix_.Fstat(fd, status);
+    }
+    int Fchmod(int fd, mode_t mode) override
+    {
+        return Fails("fchmod", names_[fd]) ? -Errno : posix_.Fchmod(fd, mode);
+    }
+    // A failed close still releases the descriptor, as close does on Linux.
+    int Close(int fd) override
+    {
+        bool fail = Fails("close", names_[fd]);
+        names_.erase(fd);
+        int rc = posix_.Close(fd);
+        return fail ? -Errno : rc;
+    }
+    int Stat(const std::string& path, struct stat* status) override
+    {
+        return Fails("stat", path) ? -Errno : posix_.Stat(path, status);
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        return Fails("rename", to) ? -Errno : posix_.Rename(from, to);
+    }
+    int Unlink(const std::string& path) override
+    {
+        return Fails("unlink", path) ? -Errno : posix_.Unlink(path);
+    }
+
+private:
+    bool Fails(const char* kind, const std::string& path)
+    {
+        bool fail = static_cast<int>(Calls.size()) + 1 == FailAt || (Persistent && failing_ == kind);
+        if (fail) failing_ = kind;
+        Calls.push_back({kind, path, fail});
+        return fail;
+    }
+
+    PosixFileLayer posix_;
+    std::map<int, std::string> names_;
+    std::string failing_;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "FaultyFileLayer.h"
+#include "core/Book.h"
+#include "fakes/FakeCommonDialog.h"
+#include "fakes/RecordingCover.h"
+#include "fakes/RecordingMessageBox.h"
+#include "fakes/RecordingPageView.h"
+#include "platform/NativeName.h"
+#include "storage/BookCommands.h"
+#include "storage/Settings.h"
+#include "storage/TempFolder.h"
+#include "storage/clsFileManage.h"
+
+// A book in two recording views whose program folder is a fresh temporary
+// folder; every file call goes through a layer that fails none until armed.
+class RobustFixture : public ::testing::Test {
+protected:
+    RobustFixture()
+    {
+        book.Store.SetDefaults();
+        book.Store.ClearBook();
+        book.Display.AttachViews(left, right);
+        bookFile.INI.UseFileLayer(files);
+    }
+
+    // A book of `count` pages whose texts begin with `label`, each page with
+    // a colour and a font size of its own.
+    void MakePages(int count, const std::u16string& label)
+    {
+        book.Store.PageCount = static_cast<int16_t>(count);
+        for (int page = 1; page <= count; ++page) {
+            std::string number = std::to_string(page);
+            book.Store.PageText(page) = label + std::u16string(number.begin(), number.end());
+            book.Store.PageColor(page) = page;
+            book.Store.PageFont(page).Size = static_cast<int16_t>(8 + page % 40);
+        }
+    }
+
+    // Opens a file of the folder as start-up and drops do.
+    void OpenWithoutDialog(const std::string& name)
+    {
+        bookFile.SetFileName(folder.File(name));
+        book.Store.ClearBook();
+        commands.OpenWithoutDialog = true;
+        commands.OpenBook();
+    }
+
+    // Every message shown, in UTF-8 so that a failure prints them.
+    std::string Messages() const
+    {
+        std::string all;
+        for (const auto& box : messages.Boxes) all += (all.empty() ? "" : " | ") + NativeName(box.Text);
+        return all;
+    }
+
+    static size_t OpenDescriptors()
+    {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+    }
+
+    TempFolder folder;
+    RecordingMessageBox messages;
+    Book book{messages};
+    RecordingPageView left;
+    RecordingPageView right;
+    clsFileManage bookFile{folder.Folder()};
+    FakeCommonDialog dialog;
+    RecordingCover cover;
+    FaultyFileLayer files;
+    BookCommands commands{book, bookFile, dialog, messages, cover, folder.Folder(), files};
+    Settings settings{book.Store, bookFile, cover, folder.Folder()};
+};
