@@ -43,6 +43,9 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
     setObjectName(QStringLiteral("frmDummy"));
     setWindowTitle(QStringLiteral("Menu_Dummy"));
     setWindowIcon(ProgramIcon());
+    // A native window that is never mapped: the version window stands over
+    // it as its transient, which keeps that window out of the task bar.
+    create();
     connectFileItems();
     connectPageItems();
     connectFontItems();
