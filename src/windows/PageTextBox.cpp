@@ -3,10 +3,14 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -24,6 +28,20 @@ std::u16string PageTextBox::PageText() const
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
     return text.toStdU16String();
+}
+
+void PageTextBox::FitLineToBox()
+{
+    // The letters of a Windows Japanese font rise 0.86 of the size above
+    // their base line; the room above that is what we take away.
+    constexpr double usualAscent = 0.86;
+    const double size = QFontInfo(font()).pixelSize();
+    const int extra = static_cast<int>(QFontMetricsF(font()).ascent() - usualAscent * size);
+    const int shift = std::max(0, extra);
+    if (shift != viewportShift_) {
+        viewportShift_ = shift;
+        setViewportMargins(0, -shift, 0, 0);
+    }
 }
 
 QString PageTextBox::OneLine(QString text)

@@ -19,6 +19,11 @@ public:
     // An input method is composing text here; its keys belong to it.
     bool IsComposing() const { return composing_; }
 
+    // Fonts for Japanese here keep much more room above their letters than
+    // the fonts books were made with; the text moves up by the difference so
+    // that a large page font still shows whole in the page's one line.
+    void FitLineToBox();
+
     static QString OneLine(QString text);
     static QStringList LocalFiles(const QMimeData* data);
 
@@ -37,4 +42,5 @@ private:
     bool AcceptFiles(QDropEvent* event) const;
 
     bool composing_ = false;
+    int viewportShift_ = 0;
 };

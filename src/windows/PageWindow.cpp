@@ -201,6 +201,7 @@ void PageWindow::FlushTextStyle()
     textStylePending_ = false;
     txtMain->setFont(font_);
     txtMain->setPalette(textPalette_);
+    txtMain->FitLineToBox();
     // A line taller than the box would otherwise leave it scrolled to a
     // later line: a page shows from its top while the cursor is there.
     if (txtMain->textCursor().position() == 0) {
