@@ -143,6 +143,20 @@ void frmLeft::Initialise()
     const TwipRect frame = ControlTwips(lblBack);
     MoveTwips({ClosedBookLeft, ClosedBookTop, frame.Width, frame.Height});
     SizeFit();
+    SetPageReachable(false);
+}
+
+void frmLeft::SetPageReachable(bool reachable)
+{
+    // The cover hides the page from the pointer; a disabled text box is also
+    // out of reach of the keyboard and of input methods, whose text would
+    // otherwise land unseen in the page under the cover.
+    txtMain->setEnabled(reachable);
+    if (reachable) {
+        txtMain->setFocus();
+    } else {
+        opbSplash->setFocus();
+    }
 }
 
 void frmLeft::SizeFit()
@@ -186,7 +200,7 @@ void frmLeft::opbSplash_MouseDown(int16_t, int16_t, float, float)
     const Point place = RightPagePosition();
     right_.MoveTwips(place.X, place.Y);
     right_.show();
-    txtMain->setFocus();
+    SetPageReachable(true);
 }
 
 void frmLeft::CloseBook()
@@ -203,7 +217,7 @@ void frmLeft::CloseBook()
     }
     const TwipRect window = Twips();
     MoveTwips(window.Left + window.Width + PageGap, window.Top);
-    opbSplash->setFocus();
+    SetPageReachable(false);
 }
 
 void frmLeft::lblMenu_MouseDown(int16_t Button, int16_t, float, float)

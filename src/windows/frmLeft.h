@@ -67,6 +67,7 @@ private:
     void createInput(PageWindow& window, PageWindow& other);
     Point RightPagePosition() const;
     void SetCoverCaption();
+    void SetPageReachable(bool reachable);
     void OpenDroppedFiles(const QStringList& paths, bool everyFile);
 
     frmRight& right_;
