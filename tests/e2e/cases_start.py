@@ -1,0 +1,74 @@
+"""Starting and ending the program, and what it needs from the desktop."""
+
+import os
+import subprocess
+
+import book
+from harness import Session, check, wait_for
+from places import CLOSED, OPENED, PAGE_SIZE, cover_point
+
+
+def check_settings_file(session):
+    with open(session.program_file("Default.ini"), "rb") as ini:
+        written = ini.read()
+    check(book.key_count(written) == 17, "Default.ini holds %d keys" % book.key_count(written))
+    expected = book.settings_file(book.BUILT_IN_SETTINGS)
+    check(written == expected, "Default.ini differs:\n%r\nexpected\n%r" % (written, expected))
+
+
+def start_without_book(exe, _fixtures):
+    """No book: the cover alone at its place; Esc writes the settings and ends."""
+    with Session(exe) as session:
+        session.start_program()
+        cover, = session.wait_pages(CLOSED)
+        check((cover["width"], cover["height"]) == PAGE_SIZE, "cover size %r" % (cover,))
+        check(not os.path.exists(session.program_file("Default.ini")),
+              "settings written before the end")
+        session.keys(cover, "Escape")
+        session.wait_program_end()
+        check_settings_file(session)
+        check(os.listdir(session.program_file("Data")) == [], "the new book was saved")
+
+
+def cover_opens_and_closes(exe, _fixtures):
+    """A press on the cover opens the book; the keys close and open it again."""
+    with Session(exe) as session:
+        session.start_program()
+        cover, = session.wait_pages(CLOSED)
+        session.press(*cover_point(cover))
+        left, right = session.wait_pages(OPENED)
+        for page in (left, right):
+            check((page["width"], page["height"]) == PAGE_SIZE, "page size %r" % (page,))
+        session.keys(left, "ctrl+shift+Up")
+        cover, = session.wait_pages(CLOSED)
+        session.keys(cover, "ctrl+shift+Down")
+        left, _ = session.wait_pages(OPENED)
+        session.keys(left, "Escape")
+        session.wait_program_end()
+        check_settings_file(session)
+
+
+def no_display(exe, _fixtures):
+    """Without any display the program says so on standard error and stops."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run([exe], env=env, capture_output=True, text=True, timeout=20)
+    check(result.returncode not in (0,) and result.returncode > 0,
+          "ended with status %d" % result.returncode)
+    check("display" in result.stderr, "no notice: %r" % result.stderr)
+
+
+def wayland_session_uses_x(exe, _fixtures):
+    """On a Wayland session with an X display the windows go to the X display,
+    where the program can place them."""
+    with Session(exe) as session:
+        session.env.update({"WAYLAND_DISPLAY": "wayland-cardtsuzuri-e2e",
+                            "XDG_SESSION_TYPE": "wayland"})
+        session.start_program()
+        cover, = session.wait_pages(CLOSED)
+        session.keys(cover, "Escape")
+        session.wait_program_end()
+
+
+CASES = {f.__name__: f for f in (start_without_book, cover_opens_and_closes, no_display,
+                                 wayland_session_uses_x)}

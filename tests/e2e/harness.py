@@ -1,0 +1,263 @@
+"""Runs the real program on a private Xvfb display and drives it with xdotool."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+DEFAULT_TIMEOUT = 10.0
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(probe, what, timeout=DEFAULT_TIMEOUT):
+    """Polls probe() until it returns something true; that value is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def _raise_on_signal(signum, _frame):
+    # ctest ends a test that overran with SIGTERM; cleanup must still run.
+    raise SystemExit("stopped by signal %d" % signum)
+
+
+class Session:
+    """A display, a program folder of its own and the started processes.
+
+    Used as a context manager: every process it started is ended and the
+    temporary folder removed on every way out."""
+
+    def __init__(self, executable, with_tray=False):
+        self.executable = executable
+        self.with_tray = with_tray
+        self.processes = []
+        self.program = None
+        self.root = tempfile.mkdtemp(prefix="cardtsuzuri-e2e-")
+        self.program_folder = os.path.join(self.root, "prog")
+        self.work = os.path.join(self.root, "work")
+        self.display = None
+
+    def __enter__(self):
+        signal.signal(signal.SIGTERM, _raise_on_signal)
+        signal.signal(signal.SIGINT, _raise_on_signal)
+        os.makedirs(os.path.join(self.program_folder, "Data"))
+        os.makedirs(self.work)
+        runtime = os.path.join(self.root, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        # A copy, not a link: the program's folder is where its binary lies.
+        shutil.copy2(self.executable, self.program_folder)
+        self.env = self._environment(runtime)
+        self._start_display()
+        if self.with_tray:
+            self._start(["trayer", "--edge", "bottom", "--align", "right",
+                         "--widthtype", "pixel", "--width", "64", "--height", "32"])
+        return self
+
+    def __exit__(self, exc_type, _exc, _tb):
+        if exc_type is not None:
+            self._keep_screen()
+        for process in reversed(self.processes):
+            self._end(process)
+        shutil.rmtree(self.root, ignore_errors=True)
+        return False
+
+    def _keep_screen(self):
+        """A picture of the display for whoever reads the failure."""
+        folder = os.environ.get("E2E_SHOTS")
+        if not folder or self.display is None:
+            return
+        os.makedirs(folder, exist_ok=True)
+        name = os.path.join(folder, "%s.png" % os.environ.get("E2E_CASE", "failure"))
+        subprocess.run(["import", "-window", "root", name], env=self.env,
+                       capture_output=True, timeout=DEFAULT_TIMEOUT)
+        print("screen at the failure: " + name)
+
+    def _environment(self, runtime):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
+        env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.root,
+                    "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
+                    "QT_IM_MODULE": "", "QT_LOGGING_RULES": "qt.qpa.*=false"})
+        return env
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+             "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        self.processes.append(process)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number, "Xvfb gave no display number")
+        self.display = ":" + number
+        self.env["DISPLAY"] = self.display
+
+    def _start(self, argv, **kwargs):
+        process = subprocess.Popen(argv, env=self.env, start_new_session=True,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **kwargs)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def _end(process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        process.wait()
+
+    # The program
+
+    def start_program(self, *args, cwd=None):
+        exe = os.path.join(self.program_folder, os.path.basename(self.executable))
+        self.program = self._start([exe, *args], cwd=cwd or self.work)
+        return self.program
+
+    def wait_program_end(self, timeout=DEFAULT_TIMEOUT):
+        try:
+            code = self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        check(code == 0, "the program ended with status %d" % code)
+
+    def running(self):
+        return self.program.poll() is None
+
+    def program_file(self, name):
+        return os.path.join(self.program_folder, name)
+
+    def work_file(self, name):
+        return os.path.join(self.work, name)
+
+    # X and xdotool
+
+    def x(self, *argv, check_status=True):
+        result = subprocess.run(list(argv), env=self.env, capture_output=True,
+                                text=True, timeout=DEFAULT_TIMEOUT)
+        if check_status and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(argv), result.stderr.strip()))
+        return result.stdout
+
+    def xdotool(self, *argv):
+        return self.x("xdotool", *argv)
+
+    def shown_windows(self):
+        """The program's mapped windows as dicts of id, x, y, width, height, type."""
+        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
+                     check_status=False)
+        windows = []
+        for wid in out.split():
+            window = self._geometry(wid)
+            if window:
+                windows.append(window)
+        return windows
+
+    def _geometry(self, wid):
+        out = self.x("xdotool", "getwindowgeometry", "--shell", wid, check_status=False)
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        if "X" not in values:
+            return None
+        kind = self.x("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", "_NET_WM_NAME",
+                      check_status=False)
+        return {"id": wid, "x": int(values["X"]), "y": int(values["Y"]),
+                "width": int(values["WIDTH"]), "height": int(values["HEIGHT"]),
+                "type": _window_type(kind), "name": _window_name(kind)}
+
+    def pages(self):
+        """The shown page windows, left first."""
+        return sorted((w for w in self.shown_windows() if w["type"] == "UTILITY"),
+                      key=lambda w: w["x"])
+
+    def wait_pages(self, places, timeout=DEFAULT_TIMEOUT):
+        """Waits until the page windows stand at the given (x, y) places."""
+        def probe():
+            pages = self.pages()
+            return pages if [(p["x"], p["y"]) for p in pages] == places else None
+        try:
+            return wait_for(probe, "page windows at %s" % (places,), timeout)
+        except Failure:
+            raise Failure("page windows at %s, expected %s" % (
+                [(p["x"], p["y"], p["width"], p["height"]) for p in self.pages()], places))
+
+    def wait_dialog(self, timeout=DEFAULT_TIMEOUT):
+        return wait_for(lambda: next((w for w in self.shown_windows()
+                                      if w["type"] == "DIALOG"), None),
+                        "a message box", timeout)
+
+    def wait_menu(self):
+        # Qt gives a popup menu under a bare X server the normal window type.
+        return wait_for(lambda: next((w for w in self.shown_windows()
+                                      if w["type"] == "NORMAL"), None), "a popup menu")
+
+    def no_dialog(self):
+        return not any(w["type"] == "DIALOG" for w in self.shown_windows())
+
+    def answer(self, key):
+        """Answers the message box that is up with one key, and waits until it has gone."""
+        box = self.wait_dialog()
+        check(box["name"] == "カード綴", "message box titled %r" % box["name"])
+        self.xdotool("windowfocus", "--sync", box["id"])
+        self.xdotool("key", key)
+        wait_for(lambda: all(w["id"] != box["id"] for w in self.shown_windows())
+                 or not self.running(), "the message box to close")
+        return box
+
+    def keys(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", window["id"])
+        for key in keys:
+            self.xdotool("key", "--delay", "30", key)
+        self.settle()
+
+    def type_text(self, window, text):
+        self.xdotool("windowfocus", "--sync", window["id"])
+        if text.isascii():
+            self.xdotool("type", "--delay", "30", text)
+        else:
+            # xdotool lends a keycode to each character outside the keyboard
+            # map; the program must see the new map before the key arrives.
+            for character in text:
+                self.xdotool("type", "--delay", "150", character)
+                time.sleep(0.1)
+        self.settle()
+
+    def press(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+    def settle(self):
+        """Lets the program handle what was sent before the next step looks."""
+        time.sleep(0.15)
+
+
+def _window_type(xprop_output):
+    for line in xprop_output.splitlines():
+        if line.startswith("_NET_WM_WINDOW_TYPE") and "=" in line:
+            first = line.split("=", 1)[1].split(",")[0].strip()
+            return first.replace("_NET_WM_WINDOW_TYPE_", "")
+    return ""
+
+
+def _window_name(xprop_output):
+    for line in xprop_output.splitlines():
+        if line.startswith("_NET_WM_NAME") and "=" in line:
+            return line.split("=", 1)[1].strip().strip('"')
+    return ""
