@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QString>
 
 #include <cstdio>
@@ -25,6 +26,18 @@ bool HasDisplay()
         || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// The program splits a name without a folder into an empty folder, which
+// would put the book at the root; the user means the folder started from.
+// Inside the quotes, which the program takes off the first and last place.
+QString FromCurrentFolder(QString text)
+{
+    const qsizetype start = text.startsWith(u'"') ? 1 : 0;
+    if (text.size() > start && !text.mid(start).startsWith(u'/')) {
+        text.insert(start, QDir::currentPath() + u'/');
+    }
+    return text;
+}
+
 // Everything after the program's name is one book file name, as typed
 // names with blanks arrive split into several arguments.
 std::u16string CommandLineText(int argc, char** argv)
@@ -36,7 +49,7 @@ std::u16string CommandLineText(int argc, char** argv)
         }
         text += QString::fromLocal8Bit(argv[i]);
     }
-    return text.toStdU16String();
+    return FromCurrentFolder(text).toStdU16String();
 }
 
 }  // namespace

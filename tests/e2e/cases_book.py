@@ -138,6 +138,23 @@ def menu_insert_then_end_question(exe, fixtures):
         check_settings_file(session)
 
 
+def relative_book_name(exe, fixtures):
+    """A book named relative to the current folder opens from there, and saves there;
+    a name in double quotes as well."""
+    for folder, quote in (("", ""), ("単語帳", ""), ("単語帳/英 語", '"')):
+        with Session(exe) as session:
+            path = copy_sample(session, fixtures, folder)
+            expected = BookModel.from_files(path, path[:-4] + ".kdt")
+            left, _ = open_book(session, quote + os.path.join(folder, "sample.txt") + quote)
+            check(session.no_dialog(), "a message box on opening %s" % folder)
+            replace_text(session, left, "relative")
+            expected.set_text(1, "relative")
+            session.keys(left, "ctrl+s")
+            wait_saved(session, path, expected)
+            session.keys(left, "Escape")
+            session.wait_program_end()
+
+
 CASES = {f.__name__: f for f in (turn_type_and_save, typing_then_end_question,
                                  insert_and_delete_keys,
-                                 menu_insert_then_end_question)}
+                                 menu_insert_then_end_question, relative_book_name)}
