@@ -64,11 +64,13 @@ void SyncFolder(FileLayer& files, const std::string& target) {
 namespace AtomicFile {
 
 std::string ReadWhole(FileLayer& files, const std::string& path) {
-    int fd = files.Open(path, O_RDONLY, 0);
+    // Without O_NONBLOCK a pipe would block the open until a writer came.
+    int fd = files.Open(path, O_RDONLY | O_NONBLOCK, 0);
     if (fd < 0) Fail(fd, path);
     struct stat status {};
     int rc = files.Fstat(fd, &status);
-    if (rc < 0 || S_ISDIR(status.st_mode)) {
+    // A folder, a pipe or a device is no file: a device may never end.
+    if (rc < 0 || !S_ISREG(status.st_mode)) {
         files.Close(fd);
         if (rc < 0) Fail(rc, path);
         throw RunError(ErrorNumber::PathFileAccess);
@@ -104,7 +106,8 @@ void Replace(FileLayer& files, const std::string& path, const std::string& bytes
     struct stat old {};
     int statResult = files.Stat(target, &old);
     bool exists = statResult == 0;
-    if (exists && (S_ISDIR(old.st_mode) || (old.st_mode & 0222) == 0))
+    // Renaming over a pipe or a device would put a plain file in its place.
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0))
         throw RunError(ErrorNumber::PathFileAccess);
     if (!exists && statResult != -ENOENT) Fail(statResult, target);
 
