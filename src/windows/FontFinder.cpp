@@ -39,8 +39,15 @@ bool IsWindowsJapaneseName(const QString& name)
 
 }  // namespace
 
-FontFinder::FontFinder() : families_(QFontDatabase::families())
+FontFinder::FontFinder() = default;
+
+void FontFinder::LoadFamilies() const
 {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    families_ = QFontDatabase::families();
     for (const QString& family : families_) {
         familySet_.insert(family.toCaseFolded());
     }
@@ -55,9 +62,12 @@ QString FontFinder::Trimmed(const std::u16string& name)
 
 QString FontFinder::Family(const QString& trimmedName) const
 {
+    // The Japanese families come with the program's setup; should one be
+    // missing, the fallbacks of the font still find a Japanese font.
     if (IsWindowsJapaneseName(trimmedName)) {
-        return IsSerifName(trimmedName) ? Installed(Serif, Sans) : Installed(Sans, trimmedName);
+        return IsSerifName(trimmedName) ? Serif : Sans;
     }
+    LoadFamilies();
     if (familySet_.contains(trimmedName.toCaseFolded())) {
         return trimmedName;
     }
@@ -82,11 +92,13 @@ QStringList FontFinder::WithFallbacks(const QString& family) const
 
 QString FontFinder::Installed(const QString& family, const QString& otherwise) const
 {
+    LoadFamilies();
     return familySet_.contains(family.toCaseFolded()) ? family : otherwise;
 }
 
 QString FontFinder::FamilyStartingWith(const QString& prefix) const
 {
+    LoadFamilies();
     for (const QString& family : families_) {
         if (family.startsWith(prefix, Qt::CaseInsensitive)) {
             return family;

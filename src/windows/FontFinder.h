@@ -26,7 +26,11 @@ public:
 private:
     QString Installed(const QString& family, const QString& otherwise) const;
     QString FamilyStartingWith(const QString& prefix) const;
+    // Reading the font database costs more than the rest of the start, so it
+    // waits until a name not of Japanese Windows needs it.
+    void LoadFamilies() const;
 
-    QStringList families_;
-    QSet<QString> familySet_;
+    mutable bool loaded_ = false;
+    mutable QStringList families_;
+    mutable QSet<QString> familySet_;
 };
