@@ -110,6 +110,9 @@ void Replace(FileLayer& files, const std::string& path, const std::string& bytes
     if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0))
         throw RunError(ErrorNumber::PathFileAccess);
     if (!exists && statResult != -ENOENT) Fail(statResult, target);
+    // The rename needs only the folder's permission; a file its user may not
+    // write must not be replaced for that.
+    if (exists && ::access(target.c_str(), W_OK) != 0) Fail(-errno, target);
 
     std::string temp;
     int fd = -EEXIST;
