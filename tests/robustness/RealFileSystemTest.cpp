@@ -1,0 +1,189 @@
+// Failures the system itself gives, not a fake: a full device, a file-size
+// limit, and a folder and a file that an ordinary user may not write (root
+// passes every permission check, so that check runs as "nobody").
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "RobustFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+
+// Writes to a new file land on /dev/full, so the kernel itself reports the
+// full disk; everything else is the real file system.
+class DevFullFileLayer : public FaultyFileLayer {
+public:
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        int fd = FaultyFileLayer::Open(path, flags, mode);
+        if (fd < 0 || !(flags & O_CREAT)) return fd;
+        int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full >= 0) {
+            ::dup2(full, fd);
+            ::close(full);
+        }
+        return fd;
+    }
+};
+
+class RealFileSystemTest : public RobustFixture {
+protected:
+    // Runs body in a child process and returns what it returns, or a note
+    // of how the child ended otherwise.
+    static std::string InChild(const std::function<std::string()>& body)
+    {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return "no pipe";
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            std::string result = body();
+            ssize_t written = ::write(pipeEnds[1], result.data(), result.size());
+            ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        std::string result;
+        char buffer[256];
+        ssize_t n;
+        while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.append(buffer, static_cast<size_t>(n));
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child ended with status " + std::to_string(status);
+        return result;
+    }
+
+    // The book's save and the settings' save in a child; what it showed.
+    std::string SaveBoth()
+    {
+        return InChild([this] {
+            const bool saved = commands.SaveBook(false);
+            settings.SaveSettings();
+            return Messages() + (saved ? " saved" : "") + (book.Flags.BookEdited ? " edited" : "");
+        });
+    }
+
+    void WriteOldFiles()
+    {
+        MakePages(300, u"ページ");
+        bookFile.SetFileName(folder.File("b.txt"));
+        book.Flags.BookEdited = true;
+        folder.Write("b.txt", oldText);
+        folder.Write("b.kdt", oldStyles);
+        folder.Write("Default.ini", oldSettings);
+    }
+
+    void ExpectOldFiles() const
+    {
+        EXPECT_EQ(folder.Read("b.txt"), oldText);
+        EXPECT_EQ(folder.Read("b.kdt"), oldStyles);
+        EXPECT_EQ(folder.Read("Default.ini"), oldSettings);
+        EXPECT_EQ(folder.Entries(), 3u) << "a temporary file is left";
+    }
+
+    const std::string oldText = "old\r\n";
+    const std::string oldStyles = std::string(29 * 3, '\x11');
+    const std::string oldSettings = "[DefaultColor]\r\nColor=255\r\n";
+};
+
+TEST_F(RealFileSystemTest, AFullDeviceKeepsTheOldFiles)
+{
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    DevFullFileLayer full;
+    BookCommands onFull{book, bookFile, dialog, messages, cover, folder.Folder(), full};
+    bookFile.INI.UseFileLayer(full);
+    WriteOldFiles();
+    EXPECT_FALSE(onFull.SaveBook(false));
+    settings.SaveSettings();
+    EXPECT_EQ(Messages(), "File_Save Error-61");
+    EXPECT_TRUE(book.Flags.BookEdited);
+    ExpectOldFiles();
+}
+
+TEST_F(RealFileSystemTest, AFileSizeLimitKeepsTheOldFiles)
+{
+    WriteOldFiles();
+    const std::string outcome = InChild([this] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return SaveBoth();
+    });
+    EXPECT_EQ(outcome, "File_Save Error-61 edited");
+    ExpectOldFiles();
+}
+
+class AsNobodyTest : public RealFileSystemTest {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+        fs::permissions(folder.Path(), fs::perms(0755));
+    }
+
+    // The save as the user nobody, who may write only what it owns.
+    std::string SaveAsNobody()
+    {
+        return InChild([this] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                ::setresuid(Nobody, Nobody, Nobody) != 0)
+                return std::string("cannot become nobody");
+            return SaveBoth();
+        });
+    }
+
+    static void GiveToNobody(const fs::path& path)
+    {
+        ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+    }
+};
+
+TEST_F(AsNobodyTest, AReadOnlyFolderKeepsTheOldFiles)
+{
+    WriteOldFiles();
+    for (const char* name : {"b.txt", "b.kdt", "Default.ini"}) GiveToNobody(folder.Path() / name);
+    EXPECT_EQ(SaveAsNobody(), "File_Save Error-70 edited");
+    ExpectOldFiles();
+}
+
+TEST_F(AsNobodyTest, AReadOnlyFileKeepsItsBytes)
+{
+    WriteOldFiles();
+    GiveToNobody(folder.Path());
+    for (const char* name : {"b.txt", "b.kdt", "Default.ini"}) {
+        GiveToNobody(folder.Path() / name);
+        fs::permissions(folder.Path() / name, fs::perms(0444));
+    }
+    EXPECT_EQ(SaveAsNobody(), "File_Save Error-75 edited");
+    ExpectOldFiles();
+
+    // Only the style file read-only: the text is saved, the styles kept.
+    fs::permissions(folder.Path() / "b.txt", fs::perms(0644));
+    EXPECT_EQ(SaveAsNobody(), "BinarySave Error-75 saved");
+    EXPECT_NE(folder.Read("b.txt"), oldText);
+    EXPECT_EQ(folder.Read("b.kdt"), oldStyles);
+    EXPECT_EQ(folder.Read("Default.ini"), oldSettings);
+    EXPECT_EQ(folder.Entries(), 3u);
+}
+
+TEST_F(AsNobodyTest, AFileOfAnotherUserIsNotReplaced)
+{
+    WriteOldFiles();
+    GiveToNobody(folder.Path());
+    EXPECT_EQ(SaveAsNobody(), "File_Save Error-70 edited");
+    ExpectOldFiles();
+}
+
+}  // namespace
