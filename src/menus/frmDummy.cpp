@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 #include "core/Book.h"
 #include "menus/MenuActions.h"
@@ -42,7 +43,6 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
 {
     setObjectName(QStringLiteral("frmDummy"));
     setWindowTitle(QStringLiteral("Menu_Dummy"));
-    setWindowIcon(ProgramIcon());
     // A native window that is never mapped: the version window stands over
     // it as its transient, which keeps that window out of the task bar.
     create();
@@ -51,7 +51,9 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
     connectFontItems();
     connectColorItems();
     connectOtherItems();
-    createTrayIcon();
+    // Asking for the notification area and drawing the icon wait until the
+    // cover is on screen, which the user is waiting for.
+    QTimer::singleShot(0, this, &frmDummy::createTrayIcon);
 }
 
 frmDummy::~frmDummy()
@@ -189,6 +191,7 @@ void frmDummy::ShowAbout()
 {
     if (about_ == nullptr) {
         about_ = new frmAbout(this, runners_.Links);
+        about_->setWindowIcon(ProgramIcon());
     }
     about_->show();
     about_->raise();
@@ -207,7 +210,7 @@ void frmDummy::createTrayIcon()
 {
     // Without a notification area the program runs on without the icon; its
     // commands are in the main menu too.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (trayRemoved_ || !QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
     }
     tray_ = new QSystemTrayIcon(ProgramIcon(), this);
@@ -234,6 +237,7 @@ bool frmDummy::HasTrayIcon() const
 
 void frmDummy::RemoveTrayIcon()
 {
+    trayRemoved_ = true;
     if (tray_ != nullptr) {
         tray_->hide();
         // Removal may be asked for from a slot of the icon itself.

@@ -100,5 +100,6 @@ private:
     FontColorCommands fontCommands_;
     MenuTrees menus_;
     QSystemTrayIcon* tray_ = nullptr;
+    bool trayRemoved_ = false;
     QPointer<frmAbout> about_;
 };
