@@ -5,7 +5,7 @@ import subprocess
 
 import book
 from harness import Session, check, wait_for
-from places import CLOSED, OPENED, PAGE_SIZE, cover_point
+from places import CLOSED, OPENED, PAGE_SIZE, RIGHT_PAGE_STEP, cover_point, handle_point
 
 
 def check_settings_file(session):
@@ -48,6 +48,41 @@ def cover_opens_and_closes(exe, _fixtures):
         check_settings_file(session)
 
 
+def handle_drags_the_book(exe, _fixtures):
+    """A drag on either handle moves both pages together; closing puts the cover
+    where the right page stood."""
+    with Session(exe) as session:
+        session.start_program()
+        cover, = session.wait_pages(CLOSED)
+        session.press(*cover_point(cover))
+        left, right = session.wait_pages(OPENED)
+        session.drag(handle_point(left, left=True), (100, -50))
+        left, right = session.wait_pages([(273, 283), (273 + RIGHT_PAGE_STEP, 283)])
+        session.drag(handle_point(right, left=False), (-40, 120))
+        left, right = session.wait_pages([(233, 403), (233 + RIGHT_PAGE_STEP, 403)])
+        session.keys(left, "ctrl+shift+Up")
+        cover, = session.wait_pages([(233 + RIGHT_PAGE_STEP, 403)])
+        session.keys(cover, "Escape")
+        session.wait_program_end()
+
+
+def tray_menu_ends(exe, _fixtures):
+    """With a notification area the icon is there from the start; End from its
+    menu writes the settings and ends the program."""
+    with Session(exe, with_tray=True) as session:
+        session.start_program()
+        session.wait_pages(CLOSED)
+        icon = wait_for(lambda: next((w for w in session.shown_windows()
+                                      if w["type"] not in ("UTILITY", "DIALOG")
+                                      and w["y"] >= 768), None), "the tray icon")
+        session.press(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
+        menu = session.wait_menu()
+        session.xdotool("windowfocus", "--sync", menu["id"])
+        session.xdotool("key", "--delay", "30", "Up", "Return")   # 終了, the last item
+        session.wait_program_end()
+        check_settings_file(session)
+
+
 def no_display(exe, _fixtures):
     """Without any display the program says so on standard error and stops."""
     env = {k: v for k, v in os.environ.items()
@@ -70,5 +105,6 @@ def wayland_session_uses_x(exe, _fixtures):
         session.wait_program_end()
 
 
-CASES = {f.__name__: f for f in (start_without_book, cover_opens_and_closes, no_display,
+CASES = {f.__name__: f for f in (start_without_book, cover_opens_and_closes,
+                                 handle_drags_the_book, tray_menu_ends, no_display,
                                  wayland_session_uses_x)}

@@ -66,6 +66,9 @@ class Session:
         if self.with_tray:
             self._start(["trayer", "--edge", "bottom", "--align", "right",
                          "--widthtype", "pixel", "--width", "64", "--height", "32"])
+            # The program looks for a notification area once, at its start.
+            wait_for(lambda: self.x("xdotool", "search", "--onlyvisible", "--name", "^panel$",
+                                    check_status=False).strip(), "the notification area")
         return self
 
     def __exit__(self, exc_type, _exc, _tb):
@@ -221,6 +224,19 @@ class Session:
         wait_for(lambda: all(w["id"] != box["id"] for w in self.shown_windows())
                  or not self.running(), "the message box to close")
         return box
+
+    def drag(self, start, by, steps=5):
+        """Presses the left button at start, moves by (dx, dy) in steps, releases."""
+        x, y = start
+        self.xdotool("mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        for step in range(1, steps + 1):
+            self.xdotool("mousemove", "--sync", str(x + by[0] * step // steps),
+                         str(y + by[1] * step // steps))
+        # As a hand rests before letting go; a release right after the last
+        # move sometimes leaves the book one step short (reported).
+        self.settle()
+        self.xdotool("mouseup", "1")
+        self.settle()
 
     def keys(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window["id"])

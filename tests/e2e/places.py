@@ -3,6 +3,7 @@
 PAGE_SIZE = (157, 55)            # 2355 x 825 twips
 CLOSED = [(333, 333)]            # the closed book at 5000, 5000 twips
 OPENED = [(173, 333), (333, 333)]  # the left page one width and 50 twips further left
+RIGHT_PAGE_STEP = 160            # 2355 + 50 twips, rounded to pixels
 
 
 def cover_point(cover):
