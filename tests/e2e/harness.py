@@ -96,6 +96,10 @@ class Session:
         env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.root,
                     "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
                     "QT_IM_MODULE": "", "QT_LOGGING_RULES": "qt.qpa.*=false"})
+        if "ASAN_OPTIONS" in env:
+            # libxkbcommon-x11 hands strndup a bounded name without a NUL,
+            # which is valid but what the strict check reports.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         return env
 
     def _start_display(self):
