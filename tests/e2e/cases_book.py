@@ -112,6 +112,24 @@ def insert_and_delete_keys(exe, fixtures):
         session.wait_program_end()
 
 
+def turn_past_the_end(exe, fixtures):
+    """Turning past the last page asks; No stays, Yes adds an empty page in the
+    built-in style, which the save writes."""
+    with Session(exe) as session:
+        path = copy_sample(session, fixtures)
+        expected = BookModel.from_files(path, path[:-4] + ".kdt")
+        left, _ = open_book(session, path)
+        session.keys(left, "ctrl+Down", "ctrl+shift+Right")    # pages 19 and 20
+        session.answer("n")
+        session.keys(left, "ctrl+shift+Right")
+        session.answer("y")                                     # pages 20 and 21
+        expected.insert(21)
+        session.keys(left, "ctrl+s")
+        wait_saved(session, path, expected)
+        session.keys(left, "Escape")
+        session.wait_program_end()
+
+
 def menu_insert_then_end_question(exe, fixtures):
     """Insert from the right page's menu sets a change; End asks, Cancel goes on,
     Yes saves the book before the program ends."""
@@ -156,5 +174,5 @@ def relative_book_name(exe, fixtures):
 
 
 CASES = {f.__name__: f for f in (turn_type_and_save, typing_then_end_question,
-                                 insert_and_delete_keys,
+                                 insert_and_delete_keys, turn_past_the_end,
                                  menu_insert_then_end_question, relative_book_name)}

@@ -56,9 +56,10 @@ def handle_drags_the_book(exe, _fixtures):
         cover, = session.wait_pages(CLOSED)
         session.press(*cover_point(cover))
         left, right = session.wait_pages(OPENED)
-        session.drag(handle_point(left, left=True), (100, -50))
-        left, right = session.wait_pages([(273, 283), (273 + RIGHT_PAGE_STEP, 283)])
-        session.drag(handle_point(right, left=False), (-40, 120))
+        left, right = session.drag(handle_point(left, left=True), (100, -50),
+                                   [(273, 283), (273 + RIGHT_PAGE_STEP, 283)])
+        session.drag(handle_point(right, left=False), (-40, 120),
+                     [(233, 403), (233 + RIGHT_PAGE_STEP, 403)])
         left, right = session.wait_pages([(233, 403), (233 + RIGHT_PAGE_STEP, 403)])
         session.keys(left, "ctrl+shift+Up")
         cover, = session.wait_pages([(233 + RIGHT_PAGE_STEP, 403)])

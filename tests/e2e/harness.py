@@ -229,18 +229,19 @@ class Session:
                  or not self.running(), "the message box to close")
         return box
 
-    def drag(self, start, by, steps=5):
-        """Presses the left button at start, moves by (dx, dy) in steps, releases."""
+    def drag(self, start, by, places, steps=5):
+        """Presses the left button at start, moves by (dx, dy) in steps and lets go
+        once the page windows stand at places, as a hand does."""
         x, y = start
         self.xdotool("mousemove", "--sync", str(x), str(y), "mousedown", "1")
-        for step in range(1, steps + 1):
-            self.xdotool("mousemove", "--sync", str(x + by[0] * step // steps),
-                         str(y + by[1] * step // steps))
-        # As a hand rests before letting go; a release right after the last
-        # move sometimes leaves the book one step short (reported).
-        self.settle()
-        self.xdotool("mouseup", "1")
-        self.settle()
+        try:
+            for step in range(1, steps + 1):
+                self.xdotool("mousemove", "--sync", str(x + by[0] * step // steps),
+                             str(y + by[1] * step // steps))
+            return self.wait_pages(places)
+        finally:
+            self.xdotool("mouseup", "1")
+            self.settle()
 
     def keys(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window["id"])
