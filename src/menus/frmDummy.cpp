@@ -43,9 +43,6 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
 {
     setObjectName(QStringLiteral("frmDummy"));
     setWindowTitle(QStringLiteral("Menu_Dummy"));
-    // A native window that is never mapped: the version window stands over
-    // it as its transient, which keeps that window out of the task bar.
-    create();
     connectFileItems();
     connectPageItems();
     connectFontItems();
@@ -190,6 +187,10 @@ void frmDummy::PopUpTrayMenu()
 void frmDummy::ShowAbout()
 {
     if (about_ == nullptr) {
+        // A native window that is never mapped: the version window stands
+        // over it as its transient, which keeps that window out of the task
+        // bar. Made here, as the start has no need of it.
+        create();
         about_ = new frmAbout(this, runners_.Links);
         about_->setWindowIcon(ProgramIcon());
     }
