@@ -63,15 +63,12 @@ void FontColorCommands::ApplyPageFont(Pages pages)
     case Pages::This:
         // The dialog belongs to the side whose flag is set; with one flag
         // set it is shown exactly once.
-        if (target_.LeftSelected) {
-            PreloadFont(targets_.TextBoxFont(true));
-            dialog_.ShowFont();
-            book_.Editor.SetThisPageFont(true, ChosenFont());
-        }
-        if (target_.RightSelected) {
-            PreloadFont(targets_.TextBoxFont(false));
-            dialog_.ShowFont();
-            book_.Editor.SetThisPageFont(false, ChosenFont());
+        for (const bool left : {true, false}) {
+            if (left ? target_.LeftSelected : target_.RightSelected) {
+                PreloadFont(targets_.TextBoxFont(left));
+                dialog_.ShowFont();
+                book_.Editor.SetThisPageFont(left, ChosenFont());
+            }
         }
         flags.ThisFontChanged = true;
         break;
@@ -109,14 +106,7 @@ void FontColorCommands::CoverFont()
         targets_.SetCoverFont(ChosenDialogFont());
         // The cover shows the fraction at once; the stored font keeps whole
         // points and the name at any length.
-        FontSpec& index = book_.Store.IndexFont;
-        index.Name = dialog_.FontName;
-        index.Size = FontSizeFromDialog(dialog_.FontSize);
-        index.Bold = dialog_.FontBold;
-        index.Italic = dialog_.FontItalic;
-        index.Underline = dialog_.FontUnderline;
-        index.Strikethru = dialog_.FontStrikethru;
-        index.Color = dialog_.Color;
+        book_.Store.IndexFont = ChosenFont();
     } catch (const std::exception&) {
     }
 }
