@@ -245,9 +245,12 @@ void frmLeft::lblMenu_MouseMove(int16_t, int16_t, float, float)
     right_.MoveTwips(place.X, place.Y);
 }
 
-void frmLeft::lblMenu_MouseUp(int16_t Button, int16_t, float, float)
+void frmLeft::lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
     if (Button == 1) {
+        // The last motion before the release may never have arrived on its
+        // own; the book lands where the pointer was let go.
+        lblMenu_MouseMove(Button, Shift, X, Y);
         Dragging_ = false;
     }
 }
