@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 
 inline constexpr int16_t MaxPages = 32766;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 
 class Book;
 class CommonDialog;

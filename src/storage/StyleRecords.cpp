@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 #include "core/PageStore.h"
 #include "platform/AnsiCodec.h"
 

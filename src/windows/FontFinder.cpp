@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 
 #include <cmath>
 #include <limits>

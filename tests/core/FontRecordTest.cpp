@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/FontSpec.h"
+#include "core/FontRecord.h"
 
 TEST(FontSpec, FixedFormFillsOrCutsToFifteenUnits)
 {
