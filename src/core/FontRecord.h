@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/FontName.h"
+
 // A font record: page fonts and the default font keep Name in the fixed form
 // of exactly 15 UTF-16 units (filled with blanks, longer names cut); the
 // cover font keeps it at any length.
 struct FontSpec {
-    std::u16string Name;
+    FontName Name;
     int16_t Size = 0;
     bool Bold = false;
     bool Italic = false;

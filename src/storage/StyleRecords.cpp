@@ -38,7 +38,7 @@ public:
         if (found == encoded_.end()) found = encoded_.emplace(name, StyleRecords::EncodeName(name, codec_)).first;
         return found->second;
     }
-    const std::u16string& Decode(std::string_view bytes) {
+    const FontName& Decode(std::string_view bytes) {
         if (lastDecoded_ && lastDecoded_->first == bytes) return lastDecoded_->second;
         auto found = decoded_.find(std::string(bytes));
         if (found == decoded_.end())
@@ -50,8 +50,8 @@ public:
 private:
     AnsiCodec& codec_;
     std::unordered_map<std::u16string, std::string> encoded_;
-    std::unordered_map<std::string, std::u16string> decoded_;
-    const std::pair<const std::string, std::u16string>* lastDecoded_ = nullptr;
+    std::unordered_map<std::string, FontName> decoded_;
+    const std::pair<const std::string, FontName>* lastDecoded_ = nullptr;
 };
 
 Record EncodeFont(const FontSpec& font, NameCache& names) {
@@ -67,10 +67,10 @@ Record EncodeFont(const FontSpec& font, NameCache& names) {
     return r;
 }
 
-// Fills font in place, so the slot's name keeps its buffer.
+// Pages of one font share its name.
 void DecodeFont(const Record& r, NameCache& names, FontSpec& font) {
     std::string_view name(reinterpret_cast<const char*>(r.data()), StyleRecords::NameLength);
-    font.Name.assign(names.Decode(name));
+    font.Name = names.Decode(name);
     font.Size = static_cast<int16_t>(GetInt(&r[15], 2));
     font.Bold = GetBool(&r[17]);
     font.Italic = GetBool(&r[19]);
