@@ -1,9 +1,11 @@
 #include "windows/frmLeft.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,19 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     createInput(*this, right_);
     createInput(right_, *this);
     book.Display.AttachViews(*this, right_);
+    // Moving the book under a still pointer makes the window system report
+    // the pointer's new place as a crossing, after which the motion to that
+    // place may never be reported; while the button is down, the book also
+    // follows the pointer on its own.
+    dragFollow_ = new QTimer(this);
+    dragFollow_->setInterval(15);
+    connect(dragFollow_, &QTimer::timeout, this, [this] {
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+            lblMenu_MouseMove(1, 0, 0, 0);
+        } else {
+            lblMenu_MouseUp(1, 0, 0, 0);
+        }
+    });
 }
 
 void frmLeft::createCover()
@@ -231,6 +246,7 @@ void frmLeft::lblMenu_MouseDown(int16_t Button, int16_t, float, float)
         Dragging_ = true;
         GrabOffsetX_ = pointer.TwipsX - Twips().Left;
         GrabOffsetY_ = pointer.TwipsY - Twips().Top;
+        dragFollow_->start();
     }
 }
 
@@ -252,6 +268,7 @@ void frmLeft::lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
         // own; the book lands where the pointer was let go.
         lblMenu_MouseMove(Button, Shift, X, Y);
         Dragging_ = false;
+        dragFollow_->stop();
     }
 }
 

@@ -10,6 +10,7 @@
 class clsFileManage;
 class frmRight;
 class QPushButton;
+class QTimer;
 struct FontSpec;
 
 // The left page, which also carries the cover of the closed book and leads
@@ -77,6 +78,7 @@ private:
     int32_t indexColor_ = 0;
     std::u16string coverCaption_;
     bool Dragging_ = false;
+    QTimer* dragFollow_ = nullptr;
     double GrabOffsetX_ = 0;
     double GrabOffsetY_ = 0;
 };
