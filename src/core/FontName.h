@@ -13,6 +13,18 @@ public:
     FontName();
     FontName(std::u16string name);
     FontName(const char16_t* name) : FontName(std::u16string(name)) {}
+    FontName(const FontName&) = default;
+    FontName(FontName&&) noexcept = default;
+    // Filling thousands of slots with the name they already share must not
+    // touch the shared count each time.
+    FontName& operator=(const FontName& other)
+    {
+        if (text_ != other.text_) {
+            text_ = other.text_;
+        }
+        return *this;
+    }
+    FontName& operator=(FontName&&) noexcept = default;
 
     operator const std::u16string&() const { return *text_; }
     operator std::u16string_view() const { return *text_; }

@@ -70,7 +70,12 @@ Record EncodeFont(const FontSpec& font, NameCache& names) {
 // Pages of one font share its name.
 void DecodeFont(const Record& r, NameCache& names, FontSpec& font) {
     std::string_view name(reinterpret_cast<const char*>(r.data()), StyleRecords::NameLength);
-    font.Name = names.Decode(name);
+    const FontName& decoded = names.Decode(name);
+    // Most slots already hold this name's text; keeping theirs saves
+    // thousands of updates of a shared count.
+    if (!(font.Name == decoded)) {
+        font.Name = decoded;
+    }
     font.Size = static_cast<int16_t>(GetInt(&r[15], 2));
     font.Bold = GetBool(&r[17]);
     font.Italic = GetBool(&r[19]);
