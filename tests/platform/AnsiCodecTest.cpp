@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fakes/CodePageCharacters.h"
 #include "platform/AnsiCodec.h"
 
 namespace {
@@ -52,31 +53,9 @@ TEST(AnsiCodec, DecodesBrokenBytesWithoutLosingWhatFollows)
     }
 }
 
-// Every character the code page holds, in the order of its bytes.
-std::u16string EveryCharacter()
-{
-    AnsiCodec codec;
-    std::u16string all;
-    auto take = [&](const std::string& bytes) {
-        std::u16string one = codec.Decode(bytes);
-        if (one.size() == 1 && one[0] != u'\uFFFD') {
-            all += one;
-        }
-    };
-    for (int b = 0; b < 256; ++b) {
-        take(std::string(1, static_cast<char>(b)));
-    }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            take(std::string{static_cast<char>(lead), static_cast<char>(trail)});
-        }
-    }
-    return all;
-}
-
 TEST(AnsiCodec, EveryCharacterOfTheCodePageComesBack)
 {
-    const std::u16string all = EveryCharacter();
+    const std::u16string all = EveryCodePageCharacter();
     ASSERT_GT(all.size(), 7000u);
     AnsiCodec codec;
     const std::string bytes = codec.Encode(all);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/CodePageCharacters.h"
 #include "platform/AnsiCodec.h"
 #include "BookCommandsFixture.h"
 
@@ -10,31 +11,9 @@ namespace {
 
 using RoundTripTest = BookCommandsFixture;
 
-// Every character of the code page but the two line ends.
-std::u16string EveryCharacter()
-{
-    AnsiCodec codec;
-    std::u16string all;
-    auto take = [&](const std::string& bytes) {
-        std::u16string one = codec.Decode(bytes);
-        if (one.size() == 1 && one[0] != u'\uFFFD' && one[0] != u'\r' && one[0] != u'\n') {
-            all += one;
-        }
-    };
-    for (int b = 0; b < 256; ++b) {
-        take(std::string(1, static_cast<char>(b)));
-    }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            take(std::string{static_cast<char>(lead), static_cast<char>(trail)});
-        }
-    }
-    return all;
-}
-
 TEST_F(RoundTripTest, AFullBookComesBackSlotForSlot)
 {
-    const std::u16string all = EveryCharacter();
+    const std::u16string all = EveryCodePageCharacter(false);
     const std::u16string names[] = {u"ＭＳ Ｐゴシック", u"Arial", u"HG丸ｺﾞｼｯｸM-PRO", u"ＭＳ 明朝", u"Noto Sans CJK JP"};
     PageStore& store = book.Store;
     store.PageCount = MaxPages;
