@@ -1,6 +1,5 @@
 #include "windows/frmLeft.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,13 +77,9 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     // follows the pointer on its own.
     dragFollow_ = new QTimer(this);
     dragFollow_->setInterval(15);
-    connect(dragFollow_, &QTimer::timeout, this, [this] {
-        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
-            lblMenu_MouseMove(1, 0, 0, 0);
-        } else {
-            lblMenu_MouseUp(1, 0, 0, 0);
-        }
-    });
+    // Only the handle's release ends the drag; the application's record of
+    // the buttons lags behind the window system's under load.
+    connect(dragFollow_, &QTimer::timeout, this, [this] { lblMenu_MouseMove(1, 0, 0, 0); });
 }
 
 void frmLeft::createCover()
