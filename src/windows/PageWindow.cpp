@@ -155,11 +155,36 @@ void PageWindow::WriteBack()
 
 void PageWindow::SetText(const std::u16string& text)
 {
-    FlushTextStyle();
+    pendingText_ = text;
+    textPending_ = true;
+    FlushPage();
+}
+
+void PageWindow::SetPageLive(bool live)
+{
+    pageLive_ = live;
+    FlushPage();
+}
+
+void PageWindow::FlushPage()
+{
+    if (pageLive_) {
+        ApplyPendingPage();
+    }
+}
+
+void PageWindow::ApplyPendingPage()
+{
+    ApplyTextStyle();
+    if (!textPending_) {
+        return;
+    }
+    textPending_ = false;
     // The slot's own text going in is no edit, so nothing is written back.
     showing_ = true;
-    txtMain->setPlainText(QString::fromStdU16String(text));
+    txtMain->setPlainText(QString::fromStdU16String(pendingText_));
     showing_ = false;
+    pendingText_.clear();
 }
 
 // The font and colour steps of a page's text come one after another; the
@@ -194,6 +219,13 @@ void PageWindow::PostTextStyle()
 }
 
 void PageWindow::FlushTextStyle()
+{
+    if (pageLive_) {
+        ApplyTextStyle();
+    }
+}
+
+void PageWindow::ApplyTextStyle()
 {
     if (!textStylePending_) {
         return;

@@ -64,6 +64,16 @@ public:
     void SetPageForeColor(int32_t color) override;
     void SetPageCaption(const std::u16string& caption) override;
 
+    // A page nobody can see or reach keeps its text and text style until it
+    // goes live, so that the closed book shows without laying out the pages
+    // under its cover.
+    void SetPageLive(bool live);
+    bool IsPageLive() const { return pageLive_; }
+    // Hands the text box what it was kept waiting for, if the page is live.
+    void FlushPage();
+    // Hands it over in any case: for idle time, and for a look at the box.
+    void ApplyPendingPage();
+
     QLabel* lblBack = nullptr;
     PageTextBox* txtMain = nullptr;
     PageLabel* lblPage = nullptr;
@@ -83,6 +93,7 @@ private:
     void SetTextRole(int role, int32_t color);
     void PostTextStyle();
     void FlushTextStyle();
+    void ApplyTextStyle();
     void WriteBack();
 
     Book& book_;
@@ -90,6 +101,9 @@ private:
     FontFinder fonts_;
     QFont font_;
     bool showing_ = false;
+    bool pageLive_ = false;
+    bool textPending_ = false;
+    std::u16string pendingText_;
     QPalette textPalette_;
     bool textStylePending_ = false;
     bool flushPosted_ = false;

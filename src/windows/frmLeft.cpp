@@ -98,6 +98,15 @@ void frmLeft::createCover()
 bool frmLeft::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == opbSplash && type == QEvent::Paint && !coverPainted_) {
+        coverPainted_ = true;
+        // The pages under the cover are laid out once the cover is on the
+        // screen, so that they are ready when the book is opened.
+        QTimer::singleShot(0, this, [this] {
+            ApplyPendingPage();
+            right_.ApplyPendingPage();
+        });
+    }
     if (watched != opbSplash
         || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)) {
         return PageWindow::eventFilter(watched, event);
@@ -162,6 +171,7 @@ void frmLeft::SetPageReachable(bool reachable)
     // out of reach of the keyboard and of input methods, whose text would
     // otherwise land unseen in the page under the cover.
     txtMain->setEnabled(reachable);
+    SetPageLive(reachable);
     if (reachable) {
         txtMain->setFocus();
     } else {

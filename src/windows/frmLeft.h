@@ -75,6 +75,7 @@ private:
     const clsFileManage& bookFile_;
     WindowLinks links_;
     bool initialised_ = false;
+    bool coverPainted_ = false;
     int32_t indexColor_ = 0;
     std::u16string coverCaption_;
     bool Dragging_ = false;

@@ -4,3 +4,15 @@ frmRight::frmRight(Book& book) : PageWindow(book, Side::Right)
 {
     setWindowTitle(QStringLiteral("カード綴"));
 }
+
+void frmRight::showEvent(QShowEvent* event)
+{
+    SetPageLive(true);
+    PageWindow::showEvent(event);
+}
+
+void frmRight::hideEvent(QHideEvent* event)
+{
+    PageWindow::hideEvent(event);
+    SetPageLive(false);
+}

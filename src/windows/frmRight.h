@@ -9,4 +9,8 @@ public:
     explicit frmRight(Book& book);
 
     bool IsBookOpen() const override { return !isHidden(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

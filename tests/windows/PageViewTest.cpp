@@ -6,8 +6,41 @@ namespace {
 
 class PageViewTest : public WindowFixture {
 protected:
-    void SetUp() override { left.Initialise(); }
+    void SetUp() override
+    {
+        left.Initialise();
+        OpenBook();
+    }
 };
+
+TEST_F(WindowFixture, PagesUnderTheCoverTakeTheirTextAndStyleWhenTheBookOpens)
+{
+    left.Initialise();
+    book.Store.PageFont(1).Italic = true;
+    MakePages(3, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(left), "");
+    EXPECT_FALSE(left.txtMain->font().italic());
+
+    book.Store.CurrentPage = 2;
+    book.Display.ShowPages();
+    book.Store.CurrentPage = 1;
+    book.Display.ShowPages();
+    OpenBook();
+    EXPECT_EQ(Shown(left), "p1");
+    EXPECT_EQ(Shown(right), "p2");
+    EXPECT_TRUE(left.txtMain->font().italic());
+    EXPECT_FALSE(right.txtMain->font().italic());
+    EXPECT_FALSE(book.Flags.BookEdited);
+
+    left.CloseBook();
+    book.Store.CurrentPage = 2;
+    book.Display.ShowPages();
+    EXPECT_EQ(Shown(right), "p2");
+    OpenBook();
+    EXPECT_EQ(Shown(left), "p2");
+    EXPECT_EQ(Shown(right), "p3");
+}
 
 TEST_F(PageViewTest, ShowPagesFillsBothWindows)
 {

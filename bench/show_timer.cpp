@@ -1,0 +1,114 @@
+// Starts a program and prints the seconds until its first top-level window
+// is mapped on the X display, the seconds until that window's first pixels
+// are drawn, then the program's resident memory once it has settled, and
+// ends it. Used to compare start-up against a bare Qt window.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long ResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// Windows can be gone again before their damage is watched, and input-only
+// ones cannot be watched at all; neither is worth stopping for.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+struct Shown {
+    double MapSeconds = -1;
+    double PaintSeconds = -1;
+};
+
+// Every new top-level window is watched for drawing from its creation, so
+// that a paint right after the map cannot slip by unseen.
+Shown WaitForFirstPaint(Display* display, int damageEvent, Clock::time_point start,
+                        double timeoutSeconds)
+{
+    Shown shown;
+    Window mapped = 0;
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    while (seconds() < timeoutSeconds) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && mapped == 0) {
+                mapped = event.xmap.window;
+                shown.MapSeconds = seconds();
+            } else if (event.type == damageEvent + XDamageNotify && mapped != 0
+                       && reinterpret_cast<XDamageNotifyEvent&>(event).drawable == mapped) {
+                shown.PaintSeconds = seconds();
+                return shown;
+            }
+        }
+        usleep(200);
+    }
+    return shown;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: show_timer PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "show_timer: no X display\n");
+        return 2;
+    }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "show_timer: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreError);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    const Shown shown = WaitForFirstPaint(display, damageEvent, start, 20.0);
+    if (shown.PaintSeconds < 0) {
+        std::fprintf(stderr, "show_timer: no window was mapped and drawn\n");
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const long rss = ResidentKiB(child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::printf("%.4f %.4f %ld\n", shown.MapSeconds, shown.PaintSeconds, rss);
+    XCloseDisplay(display);
+    return 0;
+}
