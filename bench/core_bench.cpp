@@ -60,6 +60,10 @@ void PageStoreMemory(benchmark::State& state)
     auto* store = new PageStore;
     store->SetDefaults();
     store->ClearBook();
+    // A full book uses every slot; an empty one has made none yet.
+    for (int page = 1; page <= MaxPages; ++page) {
+        benchmark::DoNotOptimize(store->PageColor(page));
+    }
     const std::size_t heap = mallinfo2().uordblks - before + sizeof(PageStore);
     for (auto _ : state) {
         benchmark::DoNotOptimize(store->PageCount);

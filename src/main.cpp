@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/FontConfigWarmUp.h"
 #include "app/Program.h"
 #include "platform/ProgramFolder.h"
 
@@ -66,7 +67,9 @@ int main(int argc, char** argv)
     // Taken before QApplication, which would remove arguments it knows.
     const std::u16string commandLine = CommandLineText(argc, argv);
 
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Finish();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("cardtsuzuri"));
     QApplication::setApplicationDisplayName(QStringLiteral("カード綴"));

@@ -4,25 +4,26 @@
 
 #include "platform/RunError.h"
 
-PageStore::PageStore()
-    : texts_(MaxPages), fonts_(MaxPages), colors_(MaxPages, 0)
+PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
 {
+    std::fill(std::begin(Fonts), std::end(Fonts), font);
+    std::fill(std::begin(Colors), std::end(Colors), color);
 }
 
-std::size_t PageStore::SlotIndex(int page)
+PageStore::PageStore() = default;
+PageStore::~PageStore() = default;
+PageStore::PageStore(PageStore&&) noexcept = default;
+PageStore& PageStore::operator=(PageStore&&) noexcept = default;
+
+void PageStore::ThrowOutsideTable()
 {
-    if (page < 1 || page > MaxPages) {
-        throw RunError(ErrorNumber::SubscriptOutOfRange);
-    }
-    return static_cast<std::size_t>(page - 1);
+    throw RunError(ErrorNumber::SubscriptOutOfRange);
 }
 
-std::u16string& PageStore::PageText(int page) { return texts_[SlotIndex(page)]; }
-const std::u16string& PageStore::PageText(int page) const { return texts_[SlotIndex(page)]; }
-FontSpec& PageStore::PageFont(int page) { return fonts_[SlotIndex(page)]; }
-const FontSpec& PageStore::PageFont(int page) const { return fonts_[SlotIndex(page)]; }
-int32_t& PageStore::PageColor(int page) { return colors_[SlotIndex(page)]; }
-int32_t PageStore::PageColor(int page) const { return colors_[SlotIndex(page)]; }
+void PageStore::MakeChunk(std::unique_ptr<Chunk>& chunk) const
+{
+    chunk = std::make_unique<Chunk>(untouchedFont_, untouchedColor_);
+}
 
 void PageStore::SetDefaults()
 {
@@ -37,8 +38,12 @@ void PageStore::ClearBook()
 {
     CurrentPage = 1;
     PageCount = 2;
-    for (auto& text : texts_) {
-        text.clear();
+    for (const auto& chunk : chunks_) {
+        if (chunk) {
+            for (auto& text : chunk->Texts) {
+                text.clear();
+            }
+        }
     }
     ResetPageFonts();
     ResetPageColors();
@@ -46,10 +51,20 @@ void PageStore::ClearBook()
 
 void PageStore::ResetPageFonts()
 {
-    std::fill(fonts_.begin(), fonts_.end(), DefaultFont);
+    untouchedFont_ = DefaultFont;
+    for (const auto& chunk : chunks_) {
+        if (chunk) {
+            std::fill(std::begin(chunk->Fonts), std::end(chunk->Fonts), DefaultFont);
+        }
+    }
 }
 
 void PageStore::ResetPageColors()
 {
-    std::fill(colors_.begin(), colors_.end(), DefaultColor);
+    untouchedColor_ = DefaultColor;
+    for (const auto& chunk : chunks_) {
+        if (chunk) {
+            std::fill(std::begin(chunk->Colors), std::end(chunk->Colors), DefaultColor);
+        }
+    }
 }

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/FontRecord.h"
 
 inline constexpr int16_t MaxPages = 32766;
 
-// The book in memory: 32766 page slots made once, the two counters and the
-// four book defaults. Slots are numbered 1 to MaxPages; reaching outside
-// them throws RunError(9), so no caller can write beyond the table.
+// The book in memory: 32766 page slots, the two counters and the four book
+// defaults. Slots are numbered 1 to MaxPages; reaching outside them throws
+// RunError(9), so no caller can write beyond the table.
+//
+// The slots are made a chunk at a time on their first use, each taking the
+// look the untouched slots have, so that start-up and a small book do not
+// pay for all 32766. A slot, once made, stays where it is: a reference to
+// it lives as long as the store.
 class PageStore {
 public:
     PageStore();
+    ~PageStore();
+    PageStore(PageStore&&) noexcept;
+    PageStore& operator=(PageStore&&) noexcept;
 
     std::u16string& PageText(int page);
     const std::u16string& PageText(int page) const;
@@ -36,9 +45,43 @@ public:
     void ResetPageColors();
 
 private:
-    static std::size_t SlotIndex(int page);
+    static constexpr unsigned ChunkSlots = 1024;
+    static constexpr unsigned ChunkCount = (MaxPages + ChunkSlots - 1) / ChunkSlots;
 
-    std::vector<std::u16string> texts_;
-    std::vector<FontSpec> fonts_;
-    std::vector<int32_t> colors_;
+    struct Chunk {
+        Chunk(const FontSpec& font, int32_t color);
+        std::u16string Texts[ChunkSlots];
+        FontSpec Fonts[ChunkSlots];
+        int32_t Colors[ChunkSlots];
+    };
+
+    // The slot of a page within its chunk, the chunk made on first use.
+    // Inline, as moving every page of a full book goes through here.
+    template <typename Member>
+    auto& Slot(Member member, int page) const
+    {
+        const unsigned index = static_cast<unsigned>(page) - 1u;
+        if (index >= static_cast<unsigned>(MaxPages)) {
+            ThrowOutsideTable();
+        }
+        std::unique_ptr<Chunk>& chunk = chunks_[index / ChunkSlots];
+        if (!chunk) {
+            MakeChunk(chunk);
+        }
+        return ((*chunk).*member)[index % ChunkSlots];
+    }
+    [[noreturn]] static void ThrowOutsideTable();
+    void MakeChunk(std::unique_ptr<Chunk>& chunk) const;
+
+    // What a slot holds until it is first used.
+    FontSpec untouchedFont_;
+    int32_t untouchedColor_ = 0;
+    mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
+
+inline std::u16string& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
+inline const std::u16string& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
+inline FontSpec& PageStore::PageFont(int page) { return Slot(&Chunk::Fonts, page); }
+inline const FontSpec& PageStore::PageFont(int page) const { return Slot(&Chunk::Fonts, page); }
+inline int32_t& PageStore::PageColor(int page) { return Slot(&Chunk::Colors, page); }
+inline int32_t PageStore::PageColor(int page) const { return Slot(&Chunk::Colors, page); }

@@ -47,3 +47,33 @@ TEST(PageStore, SlotsOutsideTheTableRaiseNine)
         }
     }
 }
+
+TEST(PageStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
+{
+    PageStore store;
+    store.SetDefaults();
+    store.ClearBook();
+    FontSpec first = store.DefaultFont;
+    first.Size = 11;
+    store.DefaultFont = first;
+    store.DefaultColor = 0x0000FF;
+    store.ResetPageFonts();
+    store.ResetPageColors();
+    std::u16string& page1 = store.PageText(1);
+
+    // A changed default reaches the slots only through the next reset.
+    store.DefaultFont.Size = 40;
+    store.DefaultColor = 0x00FF00;
+    for (int page : {2, 1025, 20000, int(MaxPages)}) {
+        EXPECT_EQ(store.PageFont(page).Size, 11) << page;
+        EXPECT_EQ(store.PageColor(page), 0x0000FF) << page;
+    }
+    store.ResetPageColors();
+    EXPECT_EQ(store.PageColor(30000), 0x00FF00);
+    EXPECT_EQ(store.PageFont(30000).Size, 11);
+
+    // Slots made later leave the earlier ones where they were.
+    page1 = u"kept";
+    EXPECT_EQ(store.PageText(1), u"kept");
+    EXPECT_EQ(&store.PageText(1), &page1);
+}
