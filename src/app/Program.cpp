@@ -23,6 +23,7 @@ Program::Program(Options options)
     links.Drops = this;
     links.Messages = &messages_;
     left_.AttachInput(links);
+    QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
 }
 
 Program::~Program() = default;

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QTimer>
 
 #include "core/Book.h"
 #include "menus/MenuActions.h"
@@ -48,9 +47,6 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
     connectFontItems();
     connectColorItems();
     connectOtherItems();
-    // Asking for the notification area and drawing the icon wait until the
-    // cover is on screen, which the user is waiting for.
-    QTimer::singleShot(0, this, &frmDummy::createTrayIcon);
 }
 
 frmDummy::~frmDummy()
@@ -207,10 +203,9 @@ void frmDummy::CloseAbout()
     }
 }
 
-void frmDummy::createTrayIcon()
+void frmDummy::CreateTrayIcon()
 {
-    // Without a notification area the program runs on without the icon; its
-    // commands are in the main menu too.
+    // The tray menu's commands are in the main menu too.
     if (trayRemoved_ || !QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
     }

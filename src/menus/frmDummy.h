@@ -72,6 +72,10 @@ public:
     void CloseAbout();
     frmAbout* About() const { return about_; }
 
+    // Without a notification area the program runs on without the icon.
+    // Asking for the area and drawing the icon can wait until the cover is
+    // on screen, which the user is waiting for.
+    void CreateTrayIcon();
     bool HasTrayIcon() const;
     void RemoveTrayIcon();
 
@@ -81,7 +85,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createTrayIcon();
     void connectFileItems();
     void connectPageItems();
     void connectFontItems();

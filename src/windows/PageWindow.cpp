@@ -168,13 +168,9 @@ void PageWindow::SetPageLive(bool live)
 
 void PageWindow::FlushPage()
 {
-    if (pageLive_) {
-        ApplyPendingPage();
+    if (!pageLive_) {
+        return;
     }
-}
-
-void PageWindow::ApplyPendingPage()
-{
     ApplyTextStyle();
     if (!textPending_) {
         return;

@@ -65,14 +65,12 @@ public:
     void SetPageCaption(const std::u16string& caption) override;
 
     // A page nobody can see or reach keeps its text and text style until it
-    // goes live, so that the closed book shows without laying out the pages
-    // under its cover.
+    // goes live, so that the closed book shows without laying out, or
+    // loading the fonts of, the pages under its cover.
     void SetPageLive(bool live);
     bool IsPageLive() const { return pageLive_; }
     // Hands the text box what it was kept waiting for, if the page is live.
     void FlushPage();
-    // Hands it over in any case: for idle time, and for a look at the box.
-    void ApplyPendingPage();
 
     QLabel* lblBack = nullptr;
     PageTextBox* txtMain = nullptr;

@@ -100,12 +100,9 @@ bool frmLeft::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == opbSplash && type == QEvent::Paint && !coverPainted_) {
         coverPainted_ = true;
-        // The pages under the cover are laid out once the cover is on the
-        // screen, so that they are ready when the book is opened.
-        QTimer::singleShot(0, this, [this] {
-            ApplyPendingPage();
-            right_.ApplyPendingPage();
-        });
+        // Told once the picture is on its way to the screen, so that what can
+        // wait does not keep the user waiting for the cover.
+        QTimer::singleShot(0, this, &frmLeft::CoverShown);
     }
     if (watched != opbSplash
         || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)) {

@@ -54,6 +54,10 @@ public:
 
     QPushButton* opbSplash = nullptr;
 
+signals:
+    // The cover's first picture has been drawn.
+    void CoverShown();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

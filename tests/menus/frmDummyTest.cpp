@@ -130,6 +130,7 @@ TEST_F(frmDummyTest, AboutOpensOneWindowWithoutWaiting)
 TEST_F(frmDummyTest, RunsWithoutANotificationArea)
 {
     // The offscreen platform has none.
+    dummy->CreateTrayIcon();
     EXPECT_FALSE(dummy->HasTrayIcon());
     dummy->RemoveTrayIcon();
     dummy->close();

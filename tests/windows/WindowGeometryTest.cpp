@@ -175,3 +175,16 @@ TEST_F(WindowFixture, UnusableSettingsDoNotStopTheInitialisation)
 }
 
 }  // namespace
+
+TEST_F(WindowFixture, TheCoverTellsOnceWhenItsFirstPictureIsDrawn)
+{
+    int told = 0;
+    QObject::connect(&left, &frmLeft::CoverShown, [&] { ++told; });
+    left.show();
+    EXPECT_EQ(told, 0);
+    for (int turn = 0; turn < 3; ++turn) {
+        left.opbSplash->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(told, 1);
+}
