@@ -2,6 +2,10 @@
 // is mapped on the X display, the seconds until that window's first pixels
 // are drawn, then the program's resident memory once it has settled, and
 // ends it. Used to compare start-up against a bare Qt window.
+//
+// With --open-cover first, it then clicks the middle of that window (the
+// closed book's cover), waits for the next window (the right page) to be
+// mapped, and prints the memory once settled again after the others.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -36,6 +40,7 @@ long ResidentKiB(pid_t pid)
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 struct Shown {
+    Window Mapped = 0;
     double MapSeconds = -1;
     double PaintSeconds = -1;
 };
@@ -46,7 +51,7 @@ Shown WaitForFirstPaint(Display* display, int damageEvent, Clock::time_point sta
                         double timeoutSeconds)
 {
     Shown shown;
-    Window mapped = 0;
+    Window& mapped = shown.Mapped;
     const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     while (seconds() < timeoutSeconds) {
         while (XPending(display) > 0) {
@@ -68,12 +73,49 @@ Shown WaitForFirstPaint(Display* display, int damageEvent, Clock::time_point sta
     return shown;
 }
 
+void SettleAndReadMemory(pid_t child, long& rss)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    rss = ResidentKiB(child);
+}
+
+// Clicks the middle of a window through xdotool, which the end-to-end tests
+// use as well, and waits for another window to be mapped.
+bool ClickMiddleAndWaitForMap(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    const std::string command = "xdotool mousemove --sync "
+        + std::to_string(attributes.x + attributes.width / 2) + " "
+        + std::to_string(attributes.y + attributes.height / 2) + " click 1";
+    if (std::system(command.c_str()) != 0) {
+        return false;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && event.xmap.window != window) {
+                return true;
+            }
+        }
+        usleep(200);
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool openCover = argc > 1 && std::string(argv[1]) == "--open-cover";
+    if (openCover) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: show_timer PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: show_timer [--open-cover] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -104,11 +146,21 @@ int main(int argc, char** argv)
         waitpid(child, nullptr, 0);
         return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    const long rss = ResidentKiB(child);
+    long rss = -1;
+    SettleAndReadMemory(child, rss);
+    std::printf("%.4f %.4f %ld", shown.MapSeconds, shown.PaintSeconds, rss);
+    if (openCover) {
+        rss = -1;
+        if (ClickMiddleAndWaitForMap(display, shown.Mapped)) {
+            SettleAndReadMemory(child, rss);
+        } else {
+            std::fprintf(stderr, "show_timer: the cover did not open\n");
+        }
+        std::printf(" %ld", rss);
+    }
+    std::printf("\n");
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    std::printf("%.4f %.4f %ld\n", shown.MapSeconds, shown.PaintSeconds, rss);
     XCloseDisplay(display);
     return 0;
 }
