@@ -90,6 +90,14 @@ QStringList FontFinder::WithFallbacks(const QString& family) const
     return list;
 }
 
+void FontFinder::ApplyFamily(QFont& font, const QString& trimmedName) const
+{
+    const QString family = Family(trimmedName);
+    font.setFamilies(WithFallbacks(family));
+    const bool standIn = family != trimmedName && (family == Sans || family == Serif);
+    font.setStyleName(standIn ? QStringLiteral("Regular") : QString());
+}
+
 QString FontFinder::Installed(const QString& family, const QString& otherwise) const
 {
     LoadFamilies();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QFont>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ public:
 
     // Families to fall back on for characters the family lacks.
     QStringList WithFallbacks(const QString& family) const;
+
+    // Gives `font` the family for a stored name and its fallbacks. A Japanese
+    // font standing in for one of Windows is drawn from its regular face in
+    // every weight, as Windows thickens its one-weight Japanese fonts for
+    // bold; it also spares loading a second face of several megabytes.
+    void ApplyFamily(QFont& font, const QString& trimmedName) const;
 
 private:
     QString Installed(const QString& family, const QString& otherwise) const;

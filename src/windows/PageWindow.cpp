@@ -258,7 +258,7 @@ void PageWindow::SetFontName(const std::u16string& name)
         Refuse();
     }
     QFont font = font_;
-    font.setFamilies(fonts_.WithFallbacks(fonts_.Family(trimmed)));
+    fonts_.ApplyFamily(font, trimmed);
     ApplyFont(font);
 }
 

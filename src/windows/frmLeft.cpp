@@ -299,7 +299,7 @@ void frmLeft::SetCoverFont(const std::u16string& name, double points, bool bold,
         throw RunError(ErrorNumber::InvalidPropertyValue);
     }
     QFont font = opbSplash->font();
-    font.setFamilies(Fonts().WithFallbacks(Fonts().Family(trimmed)));
+    Fonts().ApplyFamily(font, trimmed);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

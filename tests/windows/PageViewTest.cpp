@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QFontInfo>
+
 #include "windows/ColorValue.h"
 
 namespace {
@@ -170,6 +172,31 @@ TEST(FontFinderTest, StoredNamesFindAnInstalledFamily)
         EXPECT_TRUE(family.startsWith(QString::fromUtf8(c.family).left(14))) << family.toStdString();
     }
     EXPECT_EQ(FontFinder::Trimmed(std::u16string(u"  ab\0\0", 6)), "ab");
+}
+
+TEST(FontFinderTest, StandInsDrawBoldFromTheRegularFaceAndOthersKeepTheirOwn)
+{
+    TestApplication();
+    const FontFinder fonts;
+    struct Case {
+        const char16_t* stored;
+        const char* face;
+    };
+    const Case cases[] = {
+        {u"HG丸ｺﾞｼｯｸM-PRO", "Regular"},
+        {u"ＭＳ 明朝", "Regular"},
+        {u"Noto Sans CJK JP", "Bold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        QFont font;
+        font.setStyleName(QStringLiteral("Light"));
+        fonts.ApplyFamily(font, FontFinder::Trimmed(c.stored));
+        font.setBold(true);
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.styleName(), c.face);
+        EXPECT_TRUE(shown.bold());
+    }
 }
 
 }  // namespace
