@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QString>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/Program.h"
 #include "platform/ProgramFolder.h"
+#include "windows/FontFinder.h"
 
 namespace {
 
@@ -73,6 +75,12 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("cardtsuzuri"));
     QApplication::setApplicationDisplayName(QStringLiteral("カード綴"));
+    // The program speaks Japanese, and its pages and cover draw from the
+    // Japanese font anyway: the page numbers, menus and dialogs use it too
+    // instead of loading the desktop's Latin font beside it.
+    QFont interfaceFont = QApplication::font();
+    interfaceFont.setFamilies({FontFinder::JapaneseSans()});
+    QApplication::setFont(interfaceFont);
 
     Program program(Program::Options{ProgramFolder(), {}, {}});
     program.Main(commandLine);

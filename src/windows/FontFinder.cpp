@@ -41,6 +41,8 @@ bool IsWindowsJapaneseName(const QString& name)
 
 FontFinder::FontFinder() = default;
 
+QString FontFinder::JapaneseSans() { return Sans; }
+
 void FontFinder::LoadFamilies() const
 {
     if (loaded_) {

@@ -15,6 +15,9 @@ class FontFinder {
 public:
     FontFinder();
 
+    // The Japanese font that stands in for the Gothic fonts of Windows.
+    static QString JapaneseSans();
+
     // The name without its filling blanks and NULs; empty when nothing is left.
     static QString Trimmed(const std::u16string& name);
 
