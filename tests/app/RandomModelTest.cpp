@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include <QPushButton>
+
 #include "windows/PageTextBox.h"
 
 namespace {
@@ -90,7 +92,7 @@ protected:
         agree_ = Pick(3) != 0;
         const bool left = Pick(2) == 0;
         const int current = model_.CurrentPage;
-        switch (Pick(7)) {
+        switch (Pick(8)) {
         case 0: {
             const KeyTurn& turn = keyTurns[Pick(std::size(keyTurns))];
             log << "key " << turn.Key << " agree " << agree_;
@@ -151,6 +153,24 @@ protected:
             const char* item = styleItems[Pick(std::size(styleItems))];
             log << item << " agree " << agree_;
             ChooseFromMainMenu(left, item);
+            break;
+        }
+        case 6: {
+            // Pages turned or read again under the closed cover reach the
+            // windows when the cover opens.
+            const MenuTurn& turn = menuTurns[Pick(std::size(menuTurns))];
+            log << "close, " << turn.Item << " agree " << agree_ << ", open";
+            Key(Side(left).txtMain, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_FALSE(program->Left().IsBookOpen());
+            ChooseFromMainMenu(left, turn.Item);
+            for (int i = 0; i < turn.Times; ++i) {
+                model_.Turn(turn.Code, agree_);
+            }
+            if (Pick(2) == 0) {
+                SaveAndReopen();
+            }
+            Key(program->Left().opbSplash, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(program->Left().IsBookOpen());
             break;
         }
         default:
