@@ -10,11 +10,6 @@ PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
     std::fill(std::begin(Colors), std::end(Colors), color);
 }
 
-PageStore::PageStore() = default;
-PageStore::~PageStore() = default;
-PageStore::PageStore(PageStore&&) noexcept = default;
-PageStore& PageStore::operator=(PageStore&&) noexcept = default;
-
 void PageStore::ThrowOutsideTable()
 {
     throw RunError(ErrorNumber::SubscriptOutOfRange);

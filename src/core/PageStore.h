@@ -19,11 +19,6 @@ inline constexpr int16_t MaxPages = 32766;
 // it lives as long as the store.
 class PageStore {
 public:
-    PageStore();
-    ~PageStore();
-    PageStore(PageStore&&) noexcept;
-    PageStore& operator=(PageStore&&) noexcept;
-
     std::u16string& PageText(int page);
     const std::u16string& PageText(int page) const;
     FontSpec& PageFont(int page);
