@@ -3,6 +3,7 @@
 #include <bit>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +26,29 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // dash only as the full-width tilde, which is what the platform's own input
 // produced for the same key.
 char16_t Substitute(char16_t c) { return c == u'\u301C' ? u'\uFF5E' : c; }
+
+// Single bytes the code page leaves undefined, which Windows nevertheless
+// reads as these characters and writes back as the same bytes. Books made
+// there hold them, and a save must not turn them into "?".
+struct KeptByte {
+    unsigned char byte;
+    char16_t character;
+};
+constexpr KeptByte KeptBytes[] = {
+    {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'},
+};
+
+std::optional<char16_t> KeptCharacter(unsigned char byte) {
+    for (const KeptByte& kept : KeptBytes)
+        if (kept.byte == byte) return kept.character;
+    return std::nullopt;
+}
+
+std::optional<char> KeptByteOf(char16_t character) {
+    for (const KeptByte& kept : KeptBytes)
+        if (kept.character == character) return static_cast<char>(kept.byte);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -62,9 +86,9 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
         if (rc != static_cast<size_t>(-1)) break;
         // Unmappable or broken input: one "?" for the character, a surrogate
         // pair counting as one character.
-        *dst++ = '?';
-        --dstLeft;
         const auto* unit = reinterpret_cast<const char16_t*>(in);
+        *dst++ = KeptByteOf(unit[0]).value_or('?');
+        --dstLeft;
         size_t skip = 1;
         if (inLeft >= 4 && IsHighSurrogate(unit[0]) && IsLowSurrogate(unit[1])) skip = 2;
         skip = std::min(skip * sizeof(char16_t), inLeft);
@@ -88,7 +112,8 @@ std::u16string AnsiCodec::Decode(std::string_view bytes) {
         if (rc != static_cast<size_t>(-1)) break;
         // Skip one byte only, so a stray lead byte never swallows the line
         // end or the character that follows it.
-        std::memcpy(dst, &Replacement, sizeof Replacement);
+        const char16_t unit = KeptCharacter(static_cast<unsigned char>(*in)).value_or(Replacement);
+        std::memcpy(dst, &unit, sizeof unit);
         dst += sizeof Replacement;
         dstLeft -= sizeof Replacement;
         ++in;

@@ -26,7 +26,9 @@ public:
 
     // A character the code page cannot hold becomes "?".
     std::string Encode(std::u16string_view text);
-    // A byte sequence that is no character of the code page becomes U+FFFD.
+    // A byte sequence that is no character of the code page becomes U+FFFD,
+    // except the single bytes 0x80, 0xA0, 0xFD, 0xFE and 0xFF: they become
+    // U+0080 and U+F8F0 to U+F8F3, which Encode turns back into them.
     std::u16string Decode(std::string_view bytes);
 
 private:

@@ -41,7 +41,8 @@ TEST(AnsiCodec, DecodesBrokenBytesWithoutLosingWhatFollows)
         std::string bytes;
         std::u16string text;
     } const cases[] = {
-        {"undefined single byte", "a\x80" "b", u"a\uFFFDb"},
+        {"undefined double-byte code", "a\x85\x40" "b", u"a\uFFFD@b"},
+        {"lead byte before a kept byte", "\x81\xFF", u"\uFFFD\uF8F3"},
         {"lead byte at the end", "ab\x82", u"ab\uFFFD"},
         {"lead byte before a line end", "\x82\r\n", u"\uFFFD\r\n"},
         {"wave dash", "\x81\x60", u"\uFF5E"},
@@ -51,6 +52,26 @@ TEST(AnsiCodec, DecodesBrokenBytesWithoutLosingWhatFollows)
     for (const Case& c : cases) {
         EXPECT_EQ(codec.Decode(c.bytes), c.text) << c.what;
     }
+}
+
+// Windows reads the single bytes its code page leaves undefined as these
+// characters and writes them back, so books made there keep them.
+TEST(AnsiCodec, UndefinedSingleBytesRoundTripAsWindowsKeepsThem)
+{
+    const struct {
+        char byte;
+        char16_t character;
+    } cases[] = {
+        {'\x80', u'\u0080'}, {'\xA0', u'\uF8F0'}, {'\xFD', u'\uF8F1'}, {'\xFE', u'\uF8F2'}, {'\xFF', u'\uF8F3'},
+    };
+    AnsiCodec codec;
+    for (const auto& c : cases) {
+        const std::string bytes = std::string("\x8C\xEA") + c.byte + "x" + c.byte;
+        const std::u16string text = std::u16string(u"語") + c.character + u"x" + c.character;
+        EXPECT_EQ(codec.Decode(bytes), text) << int(static_cast<unsigned char>(c.byte));
+        EXPECT_EQ(codec.Encode(text), bytes) << int(static_cast<unsigned char>(c.byte));
+    }
+    EXPECT_EQ(codec.Encode(u"\uF8F4\u0081"), "??") << "their neighbours stay unmappable";
 }
 
 TEST(AnsiCodec, EveryCharacterOfTheCodePageComesBack)
