@@ -110,21 +110,24 @@ void KeyCommand::EditPages(bool insert)
     PageStore& store = book_.Store;
     const int16_t countBefore = store.PageCount;
     // Inserting into a full book keeps the count when the user lets the last
-    // page go, so it counts as an edit whatever the answer was. The mark is
-    // also made when showing the pages afterwards is refused.
+    // page go, so only the insert itself can tell whether it changed the
+    // book. The mark is also made when showing the pages afterwards is
+    // refused: the insert had been done by then.
     struct EditedMark {
         Book& book;
         int16_t countBefore;
-        bool fullInsert;
+        const bool& fullInsert;
         ~EditedMark()
         {
             if (book.Store.PageCount != countBefore || fullInsert) {
                 book.Flags.BookEdited = true;
             }
         }
-    } mark{book_, countBefore, insert && countBefore == MaxPages};
+    };
+    bool fullInsert = insert && countBefore == MaxPages;
+    EditedMark mark{book_, countBefore, fullInsert};
     if (insert) {
-        book_.Editor.InsertPage(store.CurrentPage);
+        fullInsert = book_.Editor.InsertPage(store.CurrentPage) && fullInsert;
     } else {
         book_.Editor.DeletePage(store.CurrentPage);
     }

@@ -63,22 +63,27 @@ void PageDisplay::ShowPages()
     ShowStyle(*right_, store_.PageFont(current + 1), store_.PageColor(current + 1));
 }
 
+bool PageDisplay::AskForNextPage()
+{
+    return messages_.Show(u"次のﾍﾟｰｼﾞを作成しますか？", MessageBox::YesNo + MessageBox::Question)
+           == MessageBox::Yes;
+}
+
 void PageDisplay::TurnPage(uint8_t code)
 {
     switch (code) {
     case TurnCode::Next:
-        ++store_.CurrentPage;
-        if (store_.CurrentPage > store_.PageCount - 1) {
-            const int answer = messages_.Show(u"次のﾍﾟｰｼﾞを作成しますか？",
-                                              MessageBox::YesNo + MessageBox::Question);
-            // A full book has no slot for another page, so Yes cannot grow it.
-            if (answer == MessageBox::Yes && store_.PageCount < MaxPages) {
-                ++store_.PageCount;
-                flags_.BookEdited = true;
-            } else {
+        if (store_.CurrentPage >= store_.PageCount - 1) {
+            // A full book has no slot for another page: it stays where it
+            // is, without asking a question whose Yes could not be done.
+            if (store_.PageCount >= MaxPages || !AskForNextPage()) {
                 store_.CurrentPage = static_cast<int16_t>(store_.PageCount - 1);
+                break;
             }
+            ++store_.PageCount;
+            flags_.BookEdited = true;
         }
+        ++store_.CurrentPage;
         break;
     case TurnCode::Previous:
         if (--store_.CurrentPage < 1) {

@@ -28,6 +28,8 @@ public:
     void TurnPage(uint8_t code);
 
 private:
+    bool AskForNextPage();
+
     PageStore& store_;
     ChangeFlags& flags_;
     MessageBox& messages_;

@@ -50,23 +50,24 @@ PageEditor::PageEditor(PageStore& store, PageDisplay& display, MessageBox& messa
 {
 }
 
-void PageEditor::InsertPage(int16_t position)
+bool PageEditor::InsertPage(int16_t position)
 {
     if (position < 1 || position > store_.PageCount) {
-        return;
+        return false;
     }
     if (store_.PageCount < MaxPages) {
         ++store_.PageCount;
     } else if (messages_.Show(u"最終ﾍﾟｰｼﾞのﾃﾞｰﾀが破棄されます。ﾍﾟｰｼﾞを追加しますか？",
                               MessageBox::YesNo + MessageBox::Exclamation)
                != MessageBox::Yes) {
-        return;
+        return false;
     }
     for (int k = store_.PageCount; k > position; --k) {
         MoveSlot(store_, k, k - 1);
     }
     EmptySlot(store_, position);
     display_.ShowPages();
+    return true;
 }
 
 void PageEditor::DeletePage(int16_t position)

@@ -15,7 +15,9 @@ class PageEditor {
 public:
     PageEditor(PageStore& store, PageDisplay& display, MessageBox& messages);
 
-    void InsertPage(int16_t position);
+    // Whether the book changed: a full book changes only when the user
+    // lets its last page go.
+    bool InsertPage(int16_t position);
     void DeletePage(int16_t position);
 
     void SetThisPageFont(bool left, const FontSpec& font);

@@ -133,6 +133,25 @@ TEST_F(KeyCommandTest, DeclinedDeleteIsNoEdit)
     EXPECT_FALSE(book.Flags.BookEdited);
 }
 
+TEST_F(KeyCommandTest, InsertIntoAFullBookIsAnEditOnlyWhenAnsweredYes)
+{
+    MakePages(MaxPages - 1, 5);
+    book.Store.PageCount = MaxPages;
+    const struct {
+        int answer;
+        bool edited;
+        const char16_t* lastPage;
+    } cases[] = {{MessageBox::No, false, u"p32766"}, {MessageBox::Yes, true, u"p32765"}};
+    for (const auto& c : cases) {
+        book.Flags.ClearChangeFlags();
+        messages.Answers = {c.answer};
+        keys.Run(VirtualKey::Insert, 0, true);
+        EXPECT_EQ(book.Flags.BookEdited, c.edited) << c.answer;
+        EXPECT_EQ(book.Store.PageText(MaxPages), c.lastPage);
+        EXPECT_EQ(book.Store.PageCount, MaxPages);
+    }
+}
+
 TEST_F(KeyCommandTest, LeafForwardAtTheEndAsksTwice)
 {
     MakePages(10, 9);

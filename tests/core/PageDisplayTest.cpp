@@ -79,11 +79,19 @@ TEST_F(PageDisplayTest, AFullBookDoesNotGrowPastItsLastSlot)
 {
     book.Store.PageCount = MaxPages;
     book.Store.CurrentPage = MaxPages - 1;
-    messages.Answers = {MessageBox::Yes};
+    messages.Answers = {MessageBox::Yes, MessageBox::Yes};
     book.Display.TurnPage(TurnCode::Next);
+    book.Display.TurnPage(TurnCode::Next);
+    EXPECT_TRUE(messages.Boxes.empty()) << "nothing is asked that cannot be done";
     EXPECT_EQ(book.Store.PageCount, MaxPages);
     EXPECT_EQ(book.Store.CurrentPage, MaxPages - 1);
     EXPECT_EQ(right.Caption, u"32766/32766");
+    EXPECT_FALSE(book.Flags.Any());
+
+    book.Store.CurrentPage = MaxPages - 2;
+    book.Display.TurnPage(TurnCode::Next);
+    EXPECT_EQ(book.Store.CurrentPage, MaxPages - 1) << "up to its last page it turns";
+    EXPECT_TRUE(messages.Boxes.empty());
 }
 
 TEST_F(PageDisplayTest, ARefusedFontStopsTheShowAndReachesTheCaller)
