@@ -15,6 +15,15 @@ std::u16string FixedFontName(std::u16string_view name)
     return fixed;
 }
 
+bool IsShowableFont(const FontSpec& font)
+{
+    if (font.Size < 1) {
+        return false;
+    }
+    const std::u16string& name = font.Name;
+    return name.find_first_not_of(std::u16string_view(u"\0 \u3000", 3)) != std::u16string::npos;
+}
+
 FontSpec FixedForm(FontSpec font)
 {
     font.Name = FixedFontName(font.Name);

@@ -25,6 +25,11 @@ inline constexpr std::size_t FixedFontNameLength = 15;
 
 std::u16string FixedFontName(std::u16string_view name);
 
+// Whether a page can be shown in the font at all. A record of zeros, a name
+// of only NUL characters and blanks, or a size below one point names no font:
+// style files that hold fewer records than their book, or zeros, give these.
+bool IsShowableFont(const FontSpec& font);
+
 // The same font with its name in the fixed form.
 FontSpec FixedForm(FontSpec font);
 

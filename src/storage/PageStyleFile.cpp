@@ -10,6 +10,22 @@
 #include "storage/StyleRecords.h"
 #include "storage/clsFileManage.h"
 
+namespace {
+
+// Users add words to a book in a text editor, so its style file may hold
+// fewer records than the book has pages, or zeros. Such pages take the
+// book's default look, whole, and the next save writes it as their records.
+void GiveDefaultLook(PageStore& store) {
+    for (int page = 1; page <= store.PageCount; ++page) {
+        if (!IsShowableFont(store.PageFont(page))) {
+            store.PageFont(page) = store.DefaultFont;
+            store.PageColor(page) = store.DefaultColor;
+        }
+    }
+}
+
+}  // namespace
+
 PageStyleFile::PageStyleFile(PageStore& store, clsFileManage& BookFile, MessageBox& messages,
                              FileLayer& files)
     : store_(store), bookFile_(BookFile), messages_(messages), files_(files) {}
@@ -23,6 +39,7 @@ bool PageStyleFile::LoadStyles() {
         std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, StyleFileName());
         AnsiCodec codec;
         StyleRecords::Get(bytes, store_, codec);
+        GiveDefaultLook(store_);
         return true;
     } catch (const RunError& error) {
         Report(u"BinaryOpen Error-", error.Number());

@@ -15,7 +15,8 @@ public:
     PageStyleFile(PageStore& store, clsFileManage& BookFile, MessageBox& messages,
                   FileLayer& files);
 
-    // A missing style file reads as zero bytes and is not created.
+    // A missing style file reads as zero bytes and is not created. A page
+    // whose records name no font takes the default font and colour.
     bool LoadStyles();
     // The new file starts as a copy of the old one, so records of pages
     // beyond the book stay.

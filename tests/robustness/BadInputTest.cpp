@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BadFileTest, BrokenCodePageBytesReadAsReplacementCharacters)
 {
-    folder.Write("book.txt", "\x82\xa0\x81\r\n\xff\x82\xa2\r\n");
+    folder.Write("book.txt", "\x82\xa0\x81\r\n\x85\x82\xa2\r\n");
     OpenWithoutDialog("book.txt");
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(book.Store.PageText(1), u"あ\uFFFD");
@@ -139,9 +139,12 @@ TEST_F(BadFileTest, ACutStyleFileKeepsTheRecordsItHolds)
     EXPECT_EQ(book.Store.PageFont(1).Size, 20);
     EXPECT_EQ(book.Store.PageColor(2), 3);
     EXPECT_EQ(book.Store.PageColor(3), 5);
-    EXPECT_EQ(book.Store.PageFont(3).Name, u"Arial          ");
-    EXPECT_EQ(book.Store.PageFont(3).Size, 0) << "the size lies past the cut";
-    EXPECT_EQ(book.Store.PageColor(4), 0);
+    // Page 3's size lies past the cut and page 4 has no records: neither can
+    // be shown in its own look, so both take the default one.
+    EXPECT_EQ(book.Store.PageFont(3), book.Store.DefaultFont);
+    EXPECT_EQ(book.Store.PageColor(3), book.Store.DefaultColor);
+    EXPECT_EQ(book.Store.PageFont(4), book.Store.DefaultFont);
+    EXPECT_EQ(book.Store.PageColor(4), book.Store.DefaultColor);
 }
 
 // Things that are no book file: each is refused with its number, the start-up
