@@ -80,7 +80,9 @@ private:
     WindowLinks links_;
     bool initialised_ = false;
     bool coverPainted_ = false;
-    int32_t indexColor_ = 0;
+    // The button face, which the cover shows until a colour is applied: the
+    // settings keep the colour the cover shows, also when it refused theirs.
+    int32_t indexColor_ = static_cast<int32_t>(0x8000000Fu);
     std::u16string coverCaption_;
     bool Dragging_ = false;
     QTimer* dragFollow_ = nullptr;

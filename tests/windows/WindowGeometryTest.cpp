@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "windows/ColorValue.h"
 
 namespace {
 
@@ -160,6 +161,17 @@ TEST_F(WindowGeometryTest, CoverTakesTheIndexFontAndRefusesAnUnusableOne)
     EXPECT_EQ(left.opbSplash->font().pointSizeF(), 10.5);
     EXPECT_THROW(left.SetCoverFont(u"Serif", 0, false, false, false, false), RunError);
     EXPECT_EQ(left.opbSplash->font().pointSizeF(), 10.5);
+}
+
+// The settings file gets BackColor back at the end: it must name what the
+// cover shows, or the next start shows another colour.
+TEST_F(WindowFixture, ARefusedIndexColorLeavesTheColourTheCoverShows)
+{
+    book.Store.IndexColor = 16777216;
+    left.Initialise();
+    const QColor shown = left.opbSplash->palette().color(QPalette::Button);
+    EXPECT_NE(left.BackColor(), 0);
+    EXPECT_EQ(ColorValue::ToQColor(left.BackColor()), shown);
 }
 
 TEST_F(WindowFixture, UnusableSettingsDoNotStopTheInitialisation)
