@@ -100,6 +100,10 @@ TEST_P(SaveFaultTest, ABookSaveLosesNothing)
     const std::string newText = folder.Read(textName);
     const std::string newStyles = folder.Read(stylesName);
     ASSERT_NE(newText, oldText);
+    // Where the folder refuses the temporary file or the file its owner,
+    // the book is written in place, not replaced.
+    EXPECT_EQ(files.WrittenInPlace(Path(textName)), place().refuseNewFiles || place().refuseOwners);
+    EXPECT_NE(files.Replaced(Path(textName)), place().refuseNewFiles || place().refuseOwners);
     const int calls = static_cast<int>(files.Calls.size());
     const size_t descriptors = OpenDescriptors();
 
