@@ -11,8 +11,12 @@ public:
     int Fsync(int fd) override;
     int Fstat(int fd, struct stat* status) override;
     int Fchmod(int fd, mode_t mode) override;
+    int Fchown(int fd, uid_t owner, gid_t group) override;
+    int Ftruncate(int fd, off_t size) override;
+    int Reserve(int fd, off_t size) override;
     int Close(int fd) override;
     int Stat(const std::string& path, struct stat* status) override;
     int Rename(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;
+    int ListFolder(const std::string& folder, std::vector<std::string>& names) override;
 };

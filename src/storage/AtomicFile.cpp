@@ -2,55 +2,58 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
-#include <random>
 #include <unistd.h>
 
-#include "platform/FileError.h"
 #include "platform/FileLayer.h"
 #include "platform/RunError.h"
+#include "storage/AtomicFileInPlace.h"
+#include "storage/AtomicFileSteps.h"
+#include "storage/AtomicFileTemp.h"
 
 namespace {
 
-[[noreturn]] void Fail(long result, const std::string& path) {
-    throw RunError(FileErrorNumber(static_cast<int>(-result), path));
+using AtomicFileSteps::Fail;
+
+// The folders that refuse a new file but may hold a writable one, and a
+// folder path too long for the temporary name.
+bool RefusesNewFiles(int result) { return result == -EACCES || result == -EPERM || result == -ENAMETOOLONG; }
+
+// Creates this process's temporary file for target. A file of that name can
+// only be a leftover of a killed process that had the same number.
+int CreateTemp(FileLayer& files, const std::string& temp) {
+    int fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd != -EEXIST) return fd;
+    files.Unlink(temp);
+    return files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
 }
 
-std::string FolderOf(const std::string& path) {
-    std::string::size_type slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Whether the temporary file now has the owner and the group of old. A file
+// shared in a group must stay its owner's, and writable by its group.
+bool KeepOwner(FileLayer& files, int fd, const struct stat& old, const std::string& target) {
+    int rc = files.Fchown(fd, old.st_uid, old.st_gid);
+    if (rc == -EPERM) return false;
+    if (rc < 0) Fail(rc, target);
+    return true;
 }
 
-// Replacing a symbolic link would cut it; the file it points to is replaced.
-std::string ResolvedTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
-std::string TempName(const std::string& target) {
-    std::string::size_type slash = target.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::random_device random;
-    return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(random() % 1000000) + ".tmp";
-}
-
-void WriteAll(FileLayer& files, int fd, const std::string& bytes, const std::string& path) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = files.Write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) Fail(n, path);
-        if (n == 0) throw RunError(ErrorNumber::DiskFull);
-        done += static_cast<size_t>(n);
+// Writes, gives the mode (after the owner, which clears set-id bits), syncs
+// and closes; fd is -1 once closed.
+void WriteTemp(FileLayer& files, int& fd, const std::string& bytes, mode_t mode, const std::string& target) {
+    AtomicFileSteps::WriteAll(files, fd, bytes, target);
+    if (mode != 0) {
+        int rc = files.Fchmod(fd, mode);
+        if (rc < 0) Fail(rc, target);
     }
+    int rc = files.Fsync(fd);
+    if (rc < 0) Fail(rc, target);
+    rc = files.Close(fd);
+    fd = -1;
+    if (rc < 0) Fail(rc, target);
 }
 
 void SyncFolder(FileLayer& files, const std::string& target) {
-    std::string folder = FolderOf(target);
+    std::string folder = AtomicFileSteps::FolderOf(target);
     int fd = files.Open(folder, O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0) Fail(fd, folder);
     int rc = files.Fsync(fd);
@@ -64,6 +67,7 @@ void SyncFolder(FileLayer& files, const std::string& target) {
 namespace AtomicFile {
 
 std::string ReadWhole(FileLayer& files, const std::string& path) {
+    AtomicFileTemp::RemoveLeftovers(files, AtomicFileSteps::ResolvedTarget(path));
     // Without O_NONBLOCK a pipe would block the open until a writer came.
     int fd = files.Open(path, O_RDONLY | O_NONBLOCK, 0);
     if (fd < 0) Fail(fd, path);
@@ -102,7 +106,7 @@ std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path) {
 }
 
 void Replace(FileLayer& files, const std::string& path, const std::string& bytes) {
-    std::string target = ResolvedTarget(path);
+    std::string target = AtomicFileSteps::ResolvedTarget(path);
     struct stat old {};
     int statResult = files.Stat(target, &old);
     bool exists = statResult == 0;
@@ -114,31 +118,29 @@ void Replace(FileLayer& files, const std::string& path, const std::string& bytes
     // write must not be replaced for that.
     if (exists && ::access(target.c_str(), W_OK) != 0) Fail(-errno, target);
 
-    std::string temp;
-    int fd = -EEXIST;
-    // A name already taken (a leftover of a crash, another writer) is skipped.
-    for (int attempt = 0; attempt < 8 && fd == -EEXIST; ++attempt) {
-        temp = TempName(target);
-        fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    }
+    AtomicFileTemp::RemoveLeftovers(files, target);
+    std::string temp = AtomicFileTemp::NameFor(target, ::getpid());
+    int fd = CreateTemp(files, temp);
+    if (fd < 0 && exists && RefusesNewFiles(fd))
+        return AtomicFileInPlace::Overwrite(files, target, bytes, old.st_size);
     if (fd < 0) Fail(fd, target);
+    bool ownerKept = true;
     try {
-        WriteAll(files, fd, bytes, target);
-        if (exists) {
-            int rc = files.Fchmod(fd, old.st_mode & 07777);
+        if (exists) ownerKept = KeepOwner(files, fd, old, target);
+        if (ownerKept) {
+            WriteTemp(files, fd, bytes, exists ? old.st_mode & 07777 : 0, target);
+            int rc = files.Rename(temp, target);
             if (rc < 0) Fail(rc, target);
         }
-        int rc = files.Fsync(fd);
-        if (rc < 0) Fail(rc, target);
-        rc = files.Close(fd);
-        fd = -1;
-        if (rc < 0) Fail(rc, target);
-        rc = files.Rename(temp, target);
-        if (rc < 0) Fail(rc, target);
     } catch (...) {
         if (fd >= 0) files.Close(fd);
         files.Unlink(temp);
         throw;
+    }
+    if (!ownerKept) {
+        files.Close(fd);
+        files.Unlink(temp);
+        return AtomicFileInPlace::Overwrite(files, target, bytes, old.st_size);
     }
     SyncFolder(files, target);
 }

@@ -31,6 +31,12 @@ public:
         return Fails("fstat") ? -Errno : posix_.Fstat(fd, status);
     }
     int Fchmod(int fd, mode_t mode) override { return Fails("fchmod") ? -Errno : posix_.Fchmod(fd, mode); }
+    int Fchown(int fd, uid_t owner, gid_t group) override
+    {
+        return Fails("fchown") ? -Errno : posix_.Fchown(fd, owner, group);
+    }
+    int Ftruncate(int fd, off_t size) override { return Fails("ftruncate") ? -Errno : posix_.Ftruncate(fd, size); }
+    int Reserve(int fd, off_t size) override { return Fails("reserve") ? -Errno : posix_.Reserve(fd, size); }
     // A failed close still releases the descriptor, as close does on Linux.
     int Close(int fd) override
     {
@@ -49,6 +55,10 @@ public:
     int Unlink(const std::string& path) override
     {
         return Fails("unlink") ? -Errno : posix_.Unlink(path);
+    }
+    int ListFolder(const std::string& folder, std::vector<std::string>& names) override
+    {
+        return Fails("list") ? -Errno : posix_.ListFolder(folder, names);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/FileLayer.h"
 
@@ -50,6 +51,15 @@ public:
         return 0;
     }
     int Fchmod(int fd, mode_t) override { return open_.count(fd) ? 0 : -EBADF; }
+    int Fchown(int fd, uid_t, gid_t) override { return open_.count(fd) ? 0 : -EBADF; }
+    int Ftruncate(int fd, off_t size) override
+    {
+        auto open = open_.find(fd);
+        if (open == open_.end() || open->second.folder) return -EBADF;
+        Files[open->second.name].resize(static_cast<size_t>(size));
+        return 0;
+    }
+    int Reserve(int fd, off_t) override { return open_.count(fd) ? 0 : -EBADF; }
     int Close(int fd) override { return open_.erase(fd) ? 0 : -EBADF; }
     int Stat(const std::string& path, struct stat* status) override
     {
@@ -68,6 +78,12 @@ public:
         return 0;
     }
     int Unlink(const std::string& path) override { return Files.erase(path) ? 0 : -ENOENT; }
+    // Temporary files never outlive a save here, so there is nothing to find.
+    int ListFolder(const std::string&, std::vector<std::string>& names) override
+    {
+        names.clear();
+        return 0;
+    }
 
 private:
     struct OpenFile {

@@ -1,17 +1,20 @@
 // A save killed at any moment: the files on disk are always either the old
-// book or the new one, each whole, and nothing but hidden temporary files is
-// left behind.
+// book or the new one, each whole, nothing but hidden temporary files is left
+// behind, and the next save removes those.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "RobustFixture.h"
+#include "storage/AtomicFileTemp.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ protected:
     bool SaveInChild(std::chrono::microseconds delay)
     {
         pid_t child = ::fork();
+        children.push_back(child);
         if (child == 0) {
             // Leaves without destructors: they belong to the parent.
             ::_exit(commands.SaveBook(false) ? 0 : 1);
@@ -49,17 +53,18 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // Removes what a killed save leaves; fails on anything else.
-    void RemoveLeftovers()
+    // Killed saves leave only temporary files of the book's files, named for
+    // a killed child; a save killed early may not have removed the earlier.
+    void ExpectOnlyLeftovers() const
     {
-        for (const auto& entry : fs::directory_iterator(folder.Path())) {
-            const std::string name = entry.path().filename().string();
-            if (name == "b.txt" || name == "b.kdt") continue;
-            EXPECT_TRUE(name.rfind(".b.", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".tmp")
-                << name;
-            fs::remove(entry.path());
-        }
+        std::set<std::string> allowed{(folder.Path() / "b.txt").string(), (folder.Path() / "b.kdt").string()};
+        for (pid_t child : children)
+            for (const char* name : {"b.txt", "b.kdt"}) allowed.insert(AtomicFileTemp::NameFor(folder.Path() / name, child));
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_EQ(allowed.count(entry.path().string()), 1u) << entry.path();
     }
+
+    std::vector<pid_t> children;
 };
 
 TEST_F(CrashSaveTest, AKilledSaveLeavesTheOldOrTheNewFiles)
@@ -106,7 +111,7 @@ TEST_F(CrashSaveTest, AKilledSaveLeavesTheOldOrTheNewFiles)
         ASSERT_TRUE(styles == oldStyles || styles == newStyles) << "styles of " << styles.size() << " bytes";
         (text == newText ? tookNew : keptOld) += 1;
         mixed += (text == newText) != (styles == newStyles);
-        RemoveLeftovers();
+        ExpectOnlyLeftovers();
     }
     RecordProperty("saveMicroseconds", static_cast<int>(saveTime.count()));
     RecordProperty("finished", finished);
@@ -117,11 +122,13 @@ TEST_F(CrashSaveTest, AKilledSaveLeavesTheOldOrTheNewFiles)
     EXPECT_GT(keptOld, Kills / 20);
     EXPECT_GT(tookNew, Kills / 20);
 
-    // Whatever survived opens as a whole book.
+    // Whatever survived opens as a whole book, and the open clears away
+    // what the last killed save left.
     const bool isB = folder.Read("b.txt") == textB;
     commands.OpenFile(folder.File("b.txt"));
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(book.Store.PageCount, isB ? 2600 : 2000);
+    EXPECT_EQ(folder.Entries(), 2u);
 }
 
 }  // namespace

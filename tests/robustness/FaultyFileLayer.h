@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 // The POSIX file layer, except that call number FailAt (counted from 1 over
 // every call) fails with Errno. When Persistent, every later call of the
 // same kind fails too, the way a full disk goes on refusing writes. Calls
-// records each call with the file it concerns.
+// records each call with the file it concerns. RefuseNewFiles and
+// RefuseOwners play a folder that refuses new files and a process that may
+// not give a file away, as an ordinary user meets them.
 class FaultyFileLayer : public FileLayer {
 public:
     struct Call {
@@ -22,6 +25,8 @@ public:
     int FailAt = 0;
     int Errno = EIO;
     bool Persistent = false;
+    bool RefuseNewFiles = false;
+    bool RefuseOwners = false;
     std::vector<Call> Calls;
 
     // Starts counting afresh for the next operation.
@@ -35,16 +40,16 @@ public:
     }
 
     // Whether a rename onto path went through.
-    bool Replaced(const std::string& path) const
-    {
-        for (const Call& call : Calls)
-            if (call.kind == "rename" && call.path == path && !call.failed) return true;
-        return false;
-    }
+    bool Replaced(const std::string& path) const { return Went("rename", path); }
+
+    // Whether bytes were written to path itself, not to a new file.
+    bool WrittenInPlace(const std::string& path) const { return Went("write", path); }
 
     int Open(const std::string& path, int flags, mode_t mode) override
     {
         if (Fails("open", path)) return -Errno;
+        struct stat status {};
+        if (RefuseNewFiles && (flags & O_CREAT) && posix_.Stat(path, &status) == -ENOENT) return -EACCES;
         int fd = posix_.Open(path, flags, mode);
         if (fd >= 0) names_[fd] = path;
         return fd;
@@ -67,6 +72,19 @@ public:
         return Fails("fchmod", names_[fd]) ? -Errno : posix_.Fchmod(fd, mode);
     }
     // A failed close still releases the descriptor, as close does on Linux.
+    int Fchown(int fd, uid_t owner, gid_t group) override
+    {
+        if (Fails("fchown", names_[fd])) return -Errno;
+        return RefuseOwners ? -EPERM : posix_.Fchown(fd, owner, group);
+    }
+    int Ftruncate(int fd, off_t size) override
+    {
+        return Fails("ftruncate", names_[fd]) ? -Errno : posix_.Ftruncate(fd, size);
+    }
+    int Reserve(int fd, off_t size) override
+    {
+        return Fails("reserve", names_[fd]) ? -Errno : posix_.Reserve(fd, size);
+    }
     int Close(int fd) override
     {
         bool fail = Fails("close", names_[fd]);
@@ -86,8 +104,19 @@ public:
     {
         return Fails("unlink", path) ? -Errno : posix_.Unlink(path);
     }
+    int ListFolder(const std::string& folder, std::vector<std::string>& names) override
+    {
+        return Fails("list", folder) ? -Errno : posix_.ListFolder(folder, names);
+    }
 
 private:
+    bool Went(const char* kind, const std::string& path) const
+    {
+        for (const Call& call : Calls)
+            if (call.kind == kind && call.path == path && !call.failed) return true;
+        return false;
+    }
+
     bool Fails(const char* kind, const std::string& path)
     {
         bool fail = static_cast<int>(Calls.size()) + 1 == FailAt || (Persistent && failing_ == kind);

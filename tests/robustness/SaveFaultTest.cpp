@@ -1,7 +1,9 @@
 // Every file call of a save fails in turn, once or for good, with the errors
-// a full disk, a broken device, a refused permission and a size limit give.
+// a full disk, a broken device, a refused permission and a size limit give,
+// in the folders people keep books in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 #include <string>
@@ -21,65 +23,129 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 const Fault Faults[] = {{ENOSPC, 61, "ENOSPC"}, {EIO, 57, "EIO"}, {EACCES, 70, "EACCES"}, {EFBIG, 61, "EFBIG"}};
 
-class SaveFaultTest : public RobustFixture, public ::testing::WithParamInterface<std::tuple<Fault, bool>> {
+struct Place {
+    std::string book;  // the book's base name, without extension
+    bool refuseNewFiles;
+    bool refuseOwners;
+    const char* name;
+};
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+const Place Places[] = {
+    {"b", false, false, "Plain"},
+    // The longest name of whole characters a folder holds beside its ".txt".
+    {Repeat("\xe3\x81\x82", 80), false, false, "LongName"},
+    // A shared folder where only the files are writable.
+    {"b", true, false, "FolderRefusesNewFiles"},
+    // Another user's file, writable by its group, that the save cannot give back.
+    {"b", false, true, "OwnerCannotBeKept"},
+};
+
+using Param = std::tuple<Fault, bool, Place>;
+
+class SaveFaultTest : public RobustFixture, public ::testing::WithParamInterface<Param> {
 protected:
+    SaveFaultTest()
+    {
+        files.RefuseNewFiles = place().refuseNewFiles;
+        files.RefuseOwners = place().refuseOwners;
+    }
+
     const Fault& fault() const { return std::get<0>(GetParam()); }
     bool persistent() const { return std::get<1>(GetParam()); }
+    const Place& place() const { return std::get<2>(GetParam()); }
 
     std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    // What a file holds after a save that failed or succeeded: a new file
+    // renamed over it gives all or nothing; writing in place may have been
+    // cut short, but must have put the old bytes back.
+    void ExpectOldOrNew(const std::string& name, const std::string& oldBytes, const std::string& newBytes)
+    {
+        const std::string bytes = folder.Read(name);
+        if (files.WrittenInPlace(Path(name)))
+            EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << name << " of " << bytes.size() << " bytes";
+        else
+            EXPECT_EQ(bytes, files.Replaced(Path(name)) ? newBytes : oldBytes) << name;
+    }
+
+    // The failures a save may survive without a word: closing a file read,
+    // finding or removing leftovers, and a folder that refuses the new file.
+    bool Harmless(const std::string& failed) const
+    {
+        return failed == "close" || failed == "stat" || failed == "list" || failed == "unlink" ||
+               (failed == "open" && fault().error == EACCES);
+    }
 };
 
 TEST_P(SaveFaultTest, ABookSaveLosesNothing)
 {
     const std::string oldText = "old\r\n";
     const std::string oldStyles(29 * 9, '\x55');
+    const std::string textName = place().book + ".txt";
+    const std::string stylesName = place().book + ".kdt";
     MakePages(3, u"page");
-    bookFile.SetFileName(folder.File("b.txt"));
-    folder.Write("b.txt", oldText);
-    folder.Write("b.kdt", oldStyles);
-    ASSERT_TRUE(commands.SaveBook(false));
-    const std::string newText = folder.Read("b.txt");
-    const std::string newStyles = folder.Read("b.kdt");
+    bookFile.SetFileName(folder.File(textName));
+    folder.Write(textName, oldText);
+    folder.Write(stylesName, oldStyles);
+    ASSERT_TRUE(commands.SaveBook(false)) << Messages();
+    const std::string newText = folder.Read(textName);
+    const std::string newStyles = folder.Read(stylesName);
+    ASSERT_NE(newText, oldText);
+    // Where the folder refuses the temporary file or the file its owner,
+    // the book is written in place, not replaced.
+    EXPECT_EQ(files.WrittenInPlace(Path(textName)), place().refuseNewFiles || place().refuseOwners);
+    EXPECT_NE(files.Replaced(Path(textName)), place().refuseNewFiles || place().refuseOwners);
     const int calls = static_cast<int>(files.Calls.size());
     const size_t descriptors = OpenDescriptors();
 
     for (int failAt = 1; failAt <= calls; ++failAt) {
         SCOPED_TRACE("failing call " + std::to_string(failAt) + " of " + std::to_string(calls));
-        folder.Write("b.txt", oldText);
-        folder.Write("b.kdt", oldStyles);
+        folder.Write(textName, oldText);
+        folder.Write(stylesName, oldStyles);
         messages.Boxes.clear();
         book.Flags.BookEdited = true;
         book.Flags.EvenColorChanged = true;
         files.Arm(failAt, fault().error, persistent());
         const bool saved = commands.SaveBook(false);
         const std::string failed = files.Calls[static_cast<size_t>(failAt - 1)].kind;
-        const bool textReplaced = files.Replaced(Path("b.txt"));
-        const bool stylesReplaced = files.Replaced(Path("b.kdt"));
-        files.Arm(0, 0, false);
         SCOPED_TRACE("the failed call: " + failed);
+        ExpectOldOrNew(textName, oldText, newText);
+        ExpectOldOrNew(stylesName, oldStyles, newStyles);
+        const bool stylesTouched = files.Replaced(Path(stylesName)) || files.WrittenInPlace(Path(stylesName));
+        const size_t leftovers = static_cast<size_t>(std::count_if(
+            files.Calls.begin(), files.Calls.end(), [](const auto& call) { return call.kind == "unlink" && call.failed; }));
+        files.Arm(0, 0, false);
 
-        const std::string text = folder.Read("b.txt");
-        const std::string styles = folder.Read("b.kdt");
-        EXPECT_EQ(text, textReplaced ? newText : oldText);
-        EXPECT_EQ(styles, stylesReplaced ? newStyles : oldStyles);
-        EXPECT_EQ(folder.Entries(), 2u) << "a temporary file is left";
+        const std::string text = folder.Read(textName);
+        const std::string styles = folder.Read(stylesName);
+        // Only a temporary file that could not be removed may stay, until
+        // the next save.
+        EXPECT_EQ(folder.Entries(), 2u + leftovers) << "a temporary file is left";
         EXPECT_EQ(OpenDescriptors(), descriptors);
         ASSERT_LE(messages.Boxes.size(), 1u) << Messages();
         const std::string number = std::to_string(fault().number);
         if (!saved) {
             EXPECT_EQ(Messages(), "File_Save Error-" + number);
             EXPECT_TRUE(book.Flags.BookEdited && book.Flags.EvenColorChanged);
-            EXPECT_FALSE(stylesReplaced);
+            EXPECT_FALSE(stylesTouched);
         } else if (!messages.Boxes.empty()) {
             EXPECT_EQ(Messages(), "BinarySave Error-" + number);
             EXPECT_FALSE(book.Flags.Any());
-            EXPECT_TRUE(textReplaced);
+            EXPECT_EQ(text, newText);
         } else {
-            // Only a failure after the work is done (closing a file read or a
-            // folder synced) may pass unnoticed.
-            EXPECT_TRUE(failed == "close" || failed == "stat") << failed;
+            EXPECT_TRUE(Harmless(failed)) << failed;
             EXPECT_FALSE(book.Flags.Any());
-            EXPECT_TRUE(textReplaced && stylesReplaced);
+            EXPECT_EQ(text, newText);
+            EXPECT_EQ(styles, newStyles);
         }
 
         // The program goes on: the next save succeeds.
@@ -87,8 +153,9 @@ TEST_P(SaveFaultTest, ABookSaveLosesNothing)
         book.Flags.BookEdited = true;
         EXPECT_TRUE(commands.SaveBook(false));
         EXPECT_TRUE(messages.Boxes.empty()) << Messages();
-        EXPECT_EQ(folder.Read("b.txt"), newText);
-        EXPECT_EQ(folder.Read("b.kdt"), newStyles);
+        EXPECT_EQ(folder.Read(textName), newText);
+        EXPECT_EQ(folder.Read(stylesName), newStyles);
+        EXPECT_EQ(folder.Entries(), 2u);
     }
 }
 
@@ -107,25 +174,28 @@ TEST_P(SaveFaultTest, ASettingsSaveLosesNothing)
         folder.Write("Default.ini", oldFile);
         files.Arm(failAt, fault().error, persistent());
         settings.SaveSettings();
-        const bool replaced = files.Replaced(Path("Default.ini"));
+        const std::string failed = files.Calls[static_cast<size_t>(failAt - 1)].kind;
+        ExpectOldOrNew("Default.ini", oldFile, newFile);
         files.Arm(0, 0, false);
 
-        EXPECT_EQ(folder.Read("Default.ini"), replaced ? newFile : oldFile);
-        EXPECT_EQ(folder.Entries(), 1u) << "a temporary file is left";
+        EXPECT_EQ(folder.Entries(), failed == "unlink" ? 2u : 1u) << "a temporary file is left";
         EXPECT_EQ(OpenDescriptors(), descriptors);
         EXPECT_TRUE(messages.Boxes.empty()) << "settings are saved silently";
 
         settings.SaveSettings();
         EXPECT_EQ(folder.Read("Default.ini"), newFile);
+        EXPECT_EQ(folder.Entries(), 1u);
     }
 }
 
-std::string FaultName(const ::testing::TestParamInfo<std::tuple<Fault, bool>>& info)
+std::string FaultName(const ::testing::TestParamInfo<Param>& info)
 {
-    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Persistent" : "Once");
+    return std::string(std::get<2>(info.param).name) + "_" + std::get<0>(info.param).name +
+           (std::get<1>(info.param) ? "Persistent" : "Once");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
-                         ::testing::Combine(::testing::ValuesIn(Faults), ::testing::Bool()), FaultName);
+                         ::testing::Combine(::testing::ValuesIn(Faults), ::testing::Bool(), ::testing::ValuesIn(Places)),
+                         FaultName);
 
 }  // namespace
