@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
+#include "platform/RunError.h"
+
 Program::Program(Options options)
     : programFolder_(std::move(options.ProgramFolder)),
       messages_(nullptr, std::move(options.Boxes)),
@@ -37,10 +41,32 @@ void Program::SaveSettings() { settings_.SaveSettings(); }
 
 void Program::OpenBook()
 {
-    // The windows' first use comes before any page of the book is read, as
-    // it gives every page the default colour.
-    left_.Initialise();
+    if (!left_.IsInitialised()) {
+        InitialiseWindows();
+    }
+    const bool named = commands_.OpenWithoutDialog;
     commands_.OpenBook();
+    if (named) {
+        // A named book that could not be read may have become the new book;
+        // the cover must then stop naming the file a save would not write.
+        left_.ShowBookName();
+    }
+}
+
+void Program::InitialiseWindows()
+{
+    // The windows' first use gives every page the default colour of the
+    // settings, while the cleared slots of a named book must keep the
+    // built-in one: it runs while the store holds no page.
+    PageStore& store = book_.Store;
+    const int16_t count = std::exchange(store.PageCount, int16_t{0});
+    left_.Initialise();
+    store.PageCount = count;
+    try {
+        book_.Display.ShowPages();
+    } catch (const RunError&) {
+        // A default font the page cannot show leaves the page as it was.
+    }
 }
 
 bool Program::SaveBook() { return commands_.SaveBook(false); }

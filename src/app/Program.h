@@ -86,6 +86,8 @@ private:
         Program& program_;
     };
 
+    void InitialiseWindows();
+
     std::u16string programFolder_;
     QtMessageBox messages_;
     Book book_;

@@ -63,9 +63,15 @@ void BookCommands::OpenBook() {
     }
     std::u16string text;
     std::vector<std::u16string_view> lines;
-    if (!ReadBook(bookFile_.FileName(), text, lines)) {
+    const int failure = ReadBook(bookFile_.FileName(), text, lines);
+    if (failure == ErrorNumber::FileNotFound) {
+        // A book that does not exist yet keeps its name, and its first save
+        // creates it: that is how a new book is started by name.
+        return;
+    }
+    if (failure != 0) {
         // The caller has cleared the book already; it must not keep the name
-        // of the file it could not read, or a save would overwrite that file.
+        // of a file it could not read, or a save would overwrite that file.
         NameNewBook();
         cmdFile_.FileName = bookFile_.FileName();
         return;
@@ -78,7 +84,7 @@ void BookCommands::OpenFile(const std::u16string& fileName) {
     wanted.SetFileName(fileName);
     std::u16string text;
     std::vector<std::u16string_view> lines;
-    if (!ReadBook(wanted.FileName(), text, lines)) return;
+    if (ReadBook(wanted.FileName(), text, lines) != 0) return;
     bookFile_.SetFileName(fileName);
     cmdFile_.FileName = bookFile_.FileName();
     book_.Store.ClearBook();
@@ -128,17 +134,17 @@ bool BookCommands::ShowFileDialog(bool save) {
     return !cmdFile_.FileName.empty();
 }
 
-bool BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
-                            std::vector<std::u16string_view>& lines) {
+int BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
+                           std::vector<std::u16string_view>& lines) {
     try {
         std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
         AnsiCodec codec;
         text = codec.Decode(bytes);
         lines = BookText::SplitLines(text);
-        return true;
+        return 0;
     } catch (const RunError& error) {
         ReportOpenError(error.Number());
-        return false;
+        return error.Number();
     }
 }
 

@@ -39,8 +39,9 @@ public:
 private:
     bool AskToSaveChanges();
     bool ShowFileDialog(bool save);
-    bool ReadBook(const std::u16string& fileName, std::u16string& text,
-                  std::vector<std::u16string_view>& lines);
+    // Returns 0, or the number of the failure it has reported.
+    int ReadBook(const std::u16string& fileName, std::u16string& text,
+                 std::vector<std::u16string_view>& lines);
     void TakeOver(const std::vector<std::u16string_view>& lines);
     void ShowFirstPage();
     void ReportOpenError(int number);

@@ -68,7 +68,7 @@ void PointerInput::Handle(QEvent::Type type, const QMouseEvent& mouse)
         }
         break;
     case QEvent::MouseMove:
-        left_.lblMenu_MouseMove(button, shift, x, y);
+        left_.FollowPointer(mouse.buttons().testFlag(Qt::LeftButton));
         break;
     case QEvent::MouseButtonRelease:
         left_.lblMenu_MouseUp(button, shift, x, y);

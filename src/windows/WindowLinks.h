@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class DropOpener;
 class KeyCommand;
 class MessageBox;
@@ -13,4 +15,7 @@ struct WindowLinks {
     PopupMenus* Popups = nullptr;
     DropOpener* Drops = nullptr;
     MessageBox* Messages = nullptr;
+    // Whether the left button is down now; the window system's answer
+    // (LeftButtonHeld) when missing.
+    std::function<bool()> LeftButtonHeld;
 };

@@ -19,6 +19,7 @@
 #include "windows/DropSequence.h"
 #include "windows/KeyInput.h"
 #include "windows/PageTextBox.h"
+#include "windows/PointerButtons.h"
 #include "windows/PointerInput.h"
 #include "windows/PopupMenus.h"
 #include "windows/frmRight.h"
@@ -77,9 +78,12 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     // follows the pointer on its own.
     dragFollow_ = new QTimer(this);
     dragFollow_->setInterval(15);
-    // Only the handle's release ends the drag; the application's record of
-    // the buttons lags behind the window system's under load.
-    connect(dragFollow_, &QTimer::timeout, this, [this] { lblMenu_MouseMove(1, 0, 0, 0); });
+    // The release may never reach the handle (a menu or another program took
+    // the pointer), so each tick asks the window system whether the button is
+    // still down.
+    connect(dragFollow_, &QTimer::timeout, this, [this] {
+        FollowPointer(links_.LeftButtonHeld ? links_.LeftButtonHeld() : LeftButtonHeld());
+    });
 }
 
 void frmLeft::createCover()
@@ -263,6 +267,15 @@ void frmLeft::lblMenu_MouseMove(int16_t, int16_t, float, float)
     right_.MoveTwips(place.X, place.Y);
 }
 
+void frmLeft::FollowPointer(bool leftButtonHeld)
+{
+    lblMenu_MouseMove(1, 0, 0, 0);
+    if (!leftButtonHeld) {
+        Dragging_ = false;
+        dragFollow_->stop();
+    }
+}
+
 void frmLeft::lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
     if (Button == 1) {
@@ -326,6 +339,14 @@ void frmLeft::SetCoverCaption()
 std::u16string frmLeft::CoverCaption() const
 {
     return coverCaption_;
+}
+
+void frmLeft::ShowBookName()
+{
+    SetCoverCaption();
+    if (bookFile_.Name() == NewBookName) {
+        SetToolTip(u"");
+    }
 }
 
 void frmLeft::SetToolTip(const std::u16string& text)

@@ -35,6 +35,9 @@ public:
     void lblMenu_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
     void lblMenu_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    // One step of a drag, which ends where the pointer is once the left
+    // button is found up, whether or not its release reached a handle.
+    void FollowPointer(bool leftButtonHeld);
     // What closing the book does to the windows and the go-to-cover items.
     void CloseBook();
     void ApplyIndexColor(int32_t color);
@@ -47,6 +50,9 @@ public:
                       bool underline, bool strikethru);
     void SetCoverForeColor(int32_t color);
     std::u16string CoverCaption() const;
+    // The cover names the book BookFile names now; the new book has no tool
+    // tip, so the cover never names a file that a save would not write.
+    void ShowBookName();
 
     bool IsBookOpen() const override;
     void SetToolTip(const std::u16string& text) override;

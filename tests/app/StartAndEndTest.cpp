@@ -1,5 +1,7 @@
 #include "ProgramFixture.h"
 
+#include <QLabel>
+
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +11,11 @@ std::string ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 using StartAndEndTest = ProgramFixture;
@@ -71,6 +78,75 @@ TEST_F(StartAndEndTest, EndWithYesSavesTheBookFirst)
     program->End();
     EXPECT_TRUE(program->HasEnded());
     EXPECT_EQ(ReadBytes(Folder() / "Data" / "新規カード.txt"), "\x92\x50\x8C\xEA\r\n\r\n");
+}
+
+// A book named at the start that cannot be read: a name that is not there
+// yet is a new book by that name; anything else leaves the new book in Data,
+// and the cover, the dialog and the next save all agree on which it is.
+TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCoverSays)
+{
+    struct Case {
+        const char* what;
+        std::filesystem::path name;
+        std::function<void(const std::filesystem::path&)> make;
+        int error;
+    };
+    const auto nothing = [](const std::filesystem::path&) {};
+    const Case cases[] = {
+        {"not there yet", "new words.txt", nothing, 53},
+        {"a folder", "words.txt", [](const auto& p) { std::filesystem::create_directory(p); }, 75},
+        {"in a missing folder", "none/words.txt", nothing, 76},
+        {"32767 lines", "long.txt",
+         [](const auto& p) { WriteBytes(p, std::string(32767 * 2, '\r')); }, 9},
+        {"a device", "/dev/null", nothing, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Folder() / "Data");
+        std::filesystem::create_directory(Folder() / "Data");
+        const std::filesystem::path named = Folder() / c.name;
+        c.make(named);
+        const std::u16string given = named.u16string();
+        Boxes.clear();
+        program.reset();
+        Start(u"\"" + given + u"\"");
+        const QString message = QStringLiteral("File_Open Error-%1").arg(c.error);
+        EXPECT_EQ(Boxes, std::vector<std::u16string>{message.toStdU16String()});
+        const bool keepsName = c.error == 53;
+        const std::u16string newBook = (Folder() / "Data").u16string() + u"/新規カード.txt";
+        const std::u16string saved = keepsName ? given : newBook;
+        EXPECT_EQ(program->BookFile().FileName(), saved);
+        EXPECT_EQ(program->Dummy().cmdFile().FileName, saved);
+        EXPECT_EQ(program->Left().CoverCaption(), keepsName ? u"new words" : u"カード綴");
+        EXPECT_EQ(program->Left().opbSplash->toolTip().toStdU16String(), keepsName ? given : u"");
+        EXPECT_EQ(program->Left().lblPage->text(), "1/2");
+
+        TheBook().Store.PageText(1) = u"単語";
+        program->SaveBook(false);
+        EXPECT_EQ(ReadBytes(saved), "\x92\x50\x8C\xEA\r\n\r\n");
+        EXPECT_EQ(std::filesystem::is_empty(Folder() / "Data"), keepsName) << "Data is touched only by the new book";
+        if (keepsName) {
+            EXPECT_TRUE(std::filesystem::exists(Folder() / "new words.kdt"));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "words.txt"));
+    EXPECT_EQ(std::filesystem::file_size(Folder() / "long.txt"), 32767u * 2);
+}
+
+TEST_F(StartAndEndTest, ANamedBookWhoseStyleFileCannotBeReadKeepsTheBuiltInColour)
+{
+    Start();
+    TheBook().Store.DefaultColor = 0x0000FF;
+    program->End();
+    WriteBytes(Folder() / "words.txt", "a\r\nb\r\nc\r\n");
+    std::filesystem::create_directory(Folder() / "words.kdt");
+    Start(u"\"" + (Folder() / "words.txt").u16string() + u"\"");
+    EXPECT_EQ(Boxes, std::vector<std::u16string>{u"BinaryOpen Error-75"});
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(TheBook().Store.PageColor(page), 0x00FFFFFF) << "page " << page;
+    }
+    EXPECT_EQ(TheBook().Store.DefaultColor, 0x0000FF);
+    EXPECT_EQ(program->Left().lblPage->text(), "1/3");
 }
 
 }  // namespace

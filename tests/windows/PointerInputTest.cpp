@@ -1,7 +1,11 @@
 #include "WindowFixture.h"
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -124,6 +128,51 @@ TEST_F(PointerInputTest, AnyButtonOnTheCoverOpensTheBook)
     EXPECT_TRUE(left.IsBookOpen());
     EXPECT_EQ(left.Twips().Left, 2595);
     EXPECT_FALSE(left.opbSplash->isChecked());
+}
+
+// The release of a drag may go elsewhere: to the menu that a right press on
+// the handle opened, or to another program that took the pointer, so that the
+// window lost it. The next tick of the follow timer finds the button up and
+// ends the drag where the pointer is then; the handle hears nothing more.
+TEST_F(PointerInputTest, ADragWhoseReleaseGoesElsewhereEndsOnceTheButtonIsFoundUp)
+{
+    bool held = false;
+    left.AttachInput({&keys, &popups, &drops, &messages, [&held] { return held; }});
+    const auto tick = [] {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    struct Case {
+        const char* what;
+        Qt::MouseButton alsoPressed;
+    };
+    const Case cases[] = {{"menu opened", Qt::RightButton}, {"pointer taken away", Qt::NoButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint start = LeftPixels();
+        QCursor::setPos(start + QPoint(100, 40));
+        held = true;
+        Press(left.lblMenu);
+        if (c.alsoPressed != Qt::NoButton) {
+            Press(left.lblMenu, c.alsoPressed);
+        }
+        MoveTo(left.lblMenu, start + QPoint(120, 50));
+        QCursor::setPos(start + QPoint(150, 70));
+        tick();
+        EXPECT_EQ(LeftPixels(), start + QPoint(50, 30)) << "follows while the button is held";
+
+        held = false;
+        QCursor::setPos(start + QPoint(160, 80));
+        tick();
+        EXPECT_EQ(LeftPixels(), start + QPoint(60, 40));
+        ExpectRightBesideLeft();
+        MoveTo(left.lblMenu, start + QPoint(10, 10), Qt::NoButton);
+        MoveTo(right.lblMenu, start + QPoint(20, 10), Qt::NoButton);
+        tick();
+        EXPECT_EQ(LeftPixels(), start + QPoint(60, 40)) << "the book stays where the drag ended";
+    }
+    EXPECT_EQ(popups.Calls, std::vector<std::string>{"main left"});
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
         bookFile.SetPath(u"/books/Data");
         bookFile.SetName(u"新規カード");
         bookFile.SetExtension(u".txt");
-        left.AttachInput({&keys, &popups, &drops, &messages});
+        left.AttachInput({&keys, &popups, &drops, &messages, {}});
     }
 
     // A book of `count` pages "p1", "p2", ... opened at `current`.
