@@ -4,9 +4,11 @@ import os
 import sys
 
 import cases_book
+import cases_input_method
 import cases_start
 
 CASES = {**cases_start.CASES, **cases_book.CASES}
+CASES.update(cases_input_method.CASES)
 
 
 def main(argv):
