@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
+#include "windows/Composition.h"
+
 DialogRunner ExecDialogRunner()
 {
-    return [](QDialog& dialog) { return dialog.exec(); };
+    return [](QDialog& dialog) {
+        Composition::ForgetCancelled();
+        return dialog.exec();
+    };
 }

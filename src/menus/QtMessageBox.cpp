@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/Version.h"
+#include "windows/Composition.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ QtMessageBox::QtMessageBox(QWidget* parent, BoxRunner runner)
     : parent_(parent), runner_(std::move(runner))
 {
     if (!runner_) {
-        runner_ = [](QMessageBox& box) { return box.exec(); };
+        runner_ = [](QMessageBox& box) {
+            Composition::ForgetCancelled();
+            return box.exec();
+        };
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/Book.h"
 #include "menus/MenuActions.h"
 #include "platform/Version.h"
+#include "windows/Composition.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ DummyRunners WithDefaults(DummyRunners runners)
         runners.Dialogs = ExecDialogRunner();
     }
     if (!runners.Menus) {
-        runners.Menus = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+        runners.Menus = [](QMenu& menu, const QPoint& at) {
+            Composition::ForgetCancelled();
+            menu.exec(at);
+        };
     }
     return runners;
 }
@@ -190,6 +194,7 @@ void frmDummy::ShowAbout()
         about_ = new frmAbout(this, runners_.Links);
         about_->setWindowIcon(ProgramIcon());
     }
+    Composition::ForgetCancelled();
     about_->show();
     about_->raise();
     about_->activateWindow();

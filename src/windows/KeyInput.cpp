@@ -82,6 +82,7 @@ void KeyInput::MoveFocusToOtherPage()
     if (other_.isHidden()) {
         return;
     }
+    window_.txtMain->ForgetCancelledComposition();
     other_.activateWindow();
     other_.txtMain->setFocus(Qt::TabFocusReason);
 }

@@ -5,12 +5,16 @@
 #include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
+
+#include "windows/Composition.h"
 
 PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -21,6 +25,7 @@ PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAcceptDrops(true);
     document()->setDocumentMargin(2);
+    resetInputMethod_ = [] { QGuiApplication::inputMethod()->reset(); };
 }
 
 std::u16string PageTextBox::PageText() const
@@ -111,6 +116,27 @@ void PageTextBox::dropEvent(QDropEvent* event)
 
 void PageTextBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    const bool wasComposing = composing_;
     composing_ = !event->preeditString().isEmpty();
-    QPlainTextEdit::inputMethodEvent(event);
+    if (composing_) {
+        QInputMethodEvent marked(event->preeditString(), Composition::Marked(*event, palette()));
+        marked.setCommitString(event->commitString(), event->replacementStart(),
+                               event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&marked);
+        event->setAccepted(marked.isAccepted());
+    } else {
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    // Some input methods (ibus in this Qt) only hide a cancelled
+    // composition and commit it at the next change of focus.
+    if (Composition::Cancels(wasComposing, *event)) {
+        resetInputMethod_();
+    }
+}
+
+void PageTextBox::ForgetCancelledComposition()
+{
+    if (!composing_) {
+        resetInputMethod_();
+    }
 }

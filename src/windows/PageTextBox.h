@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QPlainTextEdit>
@@ -18,6 +19,13 @@ public:
 
     // An input method is composing text here; its keys belong to it.
     bool IsComposing() const { return composing_; }
+
+    // What forgets the input method's composition; the application's input
+    // method unless a test puts its own.
+    void SetInputMethodReset(std::function<void()> reset) { resetInputMethod_ = std::move(reset); }
+    // Before the focus leaves at the program's own move: a composition
+    // that the user cancelled must not come back, one on screen commits.
+    void ForgetCancelledComposition();
 
     // Fonts for Japanese here keep much more room above their letters than
     // the fonts books were made with; the text moves up by the difference so
@@ -42,5 +50,6 @@ private:
     bool AcceptFiles(QDropEvent* event) const;
 
     bool composing_ = false;
+    std::function<void()> resetInputMethod_;
     int viewportShift_ = 0;
 };

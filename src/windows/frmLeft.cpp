@@ -16,6 +16,7 @@
 #include "platform/RunError.h"
 #include "storage/clsFileManage.h"
 #include "windows/ColorValue.h"
+#include "windows/Composition.h"
 #include "windows/DropSequence.h"
 #include "windows/KeyInput.h"
 #include "windows/PageTextBox.h"
@@ -229,6 +230,7 @@ void frmLeft::CloseBook()
     if (!IsBookOpen()) {
         return;
     }
+    Composition::ForgetCancelled();
     SetCoverCaption();
     right_.hide();
     opbSplash->show();

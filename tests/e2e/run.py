@@ -1,13 +1,14 @@
 """Runs one end-to-end case: run.py EXECUTABLE FIXTURES CASE."""
 
+import glob
+import importlib
 import os
 import sys
 
-import cases_book
-import cases_review
-import cases_start
-
-CASES = {**cases_start.CASES, **cases_book.CASES, **cases_review.CASES}
+# Every cases_*.py beside this file contributes its CASES.
+CASES = {}
+for _path in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases_*.py"))):
+    CASES.update(importlib.import_module(os.path.basename(_path)[:-3]).CASES)
 
 
 def main(argv):

@@ -1,0 +1,54 @@
+#include "windows/Composition.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QPalette>
+#include <QTextCharFormat>
+
+#include "windows/PageTextBox.h"
+
+namespace {
+
+QColor Tint(const QPalette& palette)
+{
+    // A quarter of the text colour in the page colour differs from both on
+    // every page, whatever colours its book gave it.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    return QColor((base.red() * 3 + text.red()) / 4, (base.green() * 3 + text.green()) / 4,
+                  (base.blue() * 3 + text.blue()) / 4);
+}
+
+}  // namespace
+
+namespace Composition {
+
+QList<QInputMethodEvent::Attribute> Marked(const QInputMethodEvent& event, const QPalette& palette)
+{
+    QTextCharFormat tinted;
+    tinted.setBackground(Tint(palette));
+    tinted.setFontUnderline(true);
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0,
+                                                   event.preeditString().size(), tinted));
+    attributes.append(event.attributes());
+    return attributes;
+}
+
+bool Cancels(bool wasComposing, const QInputMethodEvent& event)
+{
+    return wasComposing && event.preeditString().isEmpty() && event.commitString().isEmpty()
+           && event.replacementLength() == 0;
+}
+
+void ForgetCancelled()
+{
+    if (auto* box = qobject_cast<PageTextBox*>(QApplication::focusWidget())) {
+        box->ForgetCancelledComposition();
+    } else {
+        QGuiApplication::inputMethod()->reset();
+    }
+}
+
+}  // namespace Composition

@@ -1,0 +1,75 @@
+"""Japanese typed through a real input method (ibus + mozc): composed, converted,
+committed, cancelled, and kept to the page where it began."""
+
+import os
+
+from harness import check, wait_for
+from input_method import InputMethodSession
+from places import CLOSED, OPENED, cover_point
+
+BOOK = b"1\r\n2\r\n"
+
+
+def open_small_book(session, text):
+    path = session.work_file("book.txt")
+    with open(path, "wb") as out:
+        out.write(text)
+    session.give_away(path)
+    session.start_program(path)
+    cover, = session.wait_pages(CLOSED)
+    session.press(*cover_point(cover))
+    left, right = session.wait_pages(OPENED)
+    session.wait_composing_ready(left)
+    return path, left, right
+
+
+def save_and_read(session, page, path):
+    """Ctrl+S, then the text file once the style file beside it has been written."""
+    style = path[:-len(".txt")] + ".kdt"
+    session.keys(page, "ctrl+s")
+    wait_for(lambda: os.path.exists(style) and os.path.getsize(style) > 0, "the book to be saved")
+    with open(path, "rb") as saved:
+        return saved.read()
+
+
+def cancelled_composition_stays_out(exe, _fixtures):
+    """A composition cancelled with Esc never comes back at the next focus move."""
+    with InputMethodSession(exe) as session:
+        path, left, right = open_small_book(session, BOOK)
+        session.compose(left, "ka")
+        session.keys(left, "Escape", "Tab")
+        saved = save_and_read(session, right, path)
+        check(saved == BOOK, "the book saved as %r" % saved)
+        check(session.running(), "the program ended")
+
+
+def composition_converts_and_commits(exe, _fixtures):
+    """ringo, Space, Return: the converted word goes in without a line break."""
+    with InputMethodSession(exe) as session:
+        path, left, _right = open_small_book(session, BOOK)
+        session.compose(left, "ringo")
+        session.keys(left, "space", "Return")
+        saved = save_and_read(session, left, path)
+        expected = bytes.fromhex("82 E8 82 F1 82 B2 31 0D 0A 32 0D 0A")
+        check(saved == expected, "the book saved as %s" % saved.hex(" "))
+
+
+def composition_keeps_its_page(exe, _fixtures):
+    """Ctrl+Right while composing belongs to the input method: no page turns,
+    and Return commits into the page the composition began in."""
+    with InputMethodSession(exe) as session:
+        book = b"1\r\n2\r\n3\r\n4\r\n"
+        path, left, _right = open_small_book(session, book)
+        session.compose(left, "ka")
+        session.keys(left, "ctrl+Right", "Return")
+        # Had the pages turned, Return would have committed into page 3.
+        saved = save_and_read(session, left, path)
+        expected = "か".encode("cp932") + book
+        check(saved == expected, "the book saved as %r" % saved)
+
+
+CASES = {
+    "cancelled_composition_stays_out": cancelled_composition_stays_out,
+    "composition_converts_and_commits": composition_converts_and_commits,
+    "composition_keeps_its_page": composition_keeps_its_page,
+}
