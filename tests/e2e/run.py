@@ -5,8 +5,9 @@ import sys
 
 import cases_book
 import cases_start
+import cases_tray
 
-CASES = {**cases_start.CASES, **cases_book.CASES}
+CASES = {**cases_start.CASES, **cases_book.CASES, **cases_tray.CASES}
 
 
 def main(argv):
