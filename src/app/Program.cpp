@@ -18,7 +18,7 @@ Program::Program(Options options)
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, programFolder_, files_),
       settings_(book_.Store, bookFile_, left_, programFolder_),
       keyBridge_(*this),
-      keys_(book_, keyBridge_),
+      keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)
 {
     WindowLinks links;

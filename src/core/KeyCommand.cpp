@@ -1,6 +1,7 @@
 #include "core/KeyCommand.h"
 
 #include "core/Book.h"
+#include "core/CommandGate.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ struct Row {
 
 }  // namespace
 
-KeyCommand::KeyCommand(Book& book, KeyActions& actions) : book_(book), actions_(actions) {}
+KeyCommand::KeyCommand(Book& book, KeyActions& actions, CommandGate* gate)
+    : book_(book), actions_(actions), gate_(gate)
+{
+}
 
 KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen)
 {
@@ -62,8 +66,15 @@ bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen)
 bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
 {
     const Match match = Find(keyCode, shift, bookOpen);
-    Execute(match);
-    return match.command != Command::None;
+    if (match.command == Command::None) {
+        return false;
+    }
+    if (gate_ != nullptr) {
+        gate_->Run([&] { Execute(match); });
+    } else {
+        Execute(match);
+    }
+    return true;
 }
 
 void KeyCommand::Execute(const Match& match)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Book;
+class CommandGate;
 
 // Virtual-key codes and shift states as the keyboard reports them to the
 // dispatcher; both are compared for equality.
@@ -44,13 +45,15 @@ public:
 // the book is open is told with every key.
 class KeyCommand {
 public:
-    KeyCommand(Book& book, KeyActions& actions);
+    // gate: when given, a key is refused while another command waits.
+    KeyCommand(Book& book, KeyActions& actions, CommandGate* gate = nullptr);
 
     // True when the key is a command in this state (whether or not the
     // command then changed anything); such a key must not also be typed.
     static bool IsCommand(int16_t keyCode, int16_t shift, bool bookOpen);
 
-    // Runs the command of the key, if any; returns IsCommand's answer.
+    // Runs the command of the key, if any; returns IsCommand's answer, also
+    // when the gate refused the command.
     // A page view's refusal (RunError) passes to the caller.
     bool Run(int16_t keyCode, int16_t shift, bool bookOpen);
 
@@ -66,4 +69,5 @@ private:
 
     Book& book_;
     KeyActions& actions_;
+    CommandGate* gate_;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -31,6 +32,14 @@ DummyRunners WithDefaults(DummyRunners runners)
     return runners;
 }
 
+// A modal box or dialog, or a menu, is waiting for the user. Requests over
+// D-Bus reach the program past both, so they are looked at here.
+bool WaitsForTheUser()
+{
+    return QApplication::activeModalWidget() != nullptr
+           || QApplication::activePopupWidget() != nullptr;
+}
+
 }
 
 frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, MessageBox& messages,
@@ -39,6 +48,7 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
       book_(book),
       actions_(actions),
       runners_(WithDefaults(std::move(runners))),
+      gate_(WaitsForTheUser),
       cmdFile_(this, messages, runners_.Dialogs),
       pageCommands_(book, target_),
       fontCommands_(book, cmdFile_, target_, targets),
@@ -84,9 +94,9 @@ void frmDummy::connectItem(const char* name, std::function<void()> command)
 {
     // A command that fails (a page view refusing a value) has already done
     // what it could; the failure must not leave the event loop.
-    connect(Item(name), &QAction::triggered, this, [command = std::move(command)] {
+    connect(Item(name), &QAction::triggered, this, [this, command = std::move(command)] {
         try {
-            command();
+            gate_.Run(command);
         } catch (const std::exception&) {
         }
     });
@@ -158,11 +168,17 @@ void frmDummy::SetIndexItemsEnabled(bool enabled)
 
 void frmDummy::popUp(QMenu* menu)
 {
-    runners_.Menus(*menu, QCursor::pos());
+    if (!gate_.Busy()) {
+        runners_.Menus(*menu, QCursor::pos());
+    }
 }
 
 void frmDummy::PopUpMainMenu(bool left)
 {
+    // The flags belong to the command that may be waiting.
+    if (gate_.Busy()) {
+        return;
+    }
     MenuFlagReset();
     if (left) {
         target_.LeftSelected = true;
@@ -179,6 +195,9 @@ void frmDummy::PopUpPageMenu()
 
 void frmDummy::PopUpTrayMenu()
 {
+    if (gate_.Busy()) {
+        return;
+    }
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
     popUp(menus_.TrayIcon_Click());
@@ -216,6 +235,11 @@ void frmDummy::CreateTrayIcon()
     }
     tray_ = new QSystemTrayIcon(ProgramIcon(), this);
     tray_->setToolTip(QString::fromUtf16(Version::Title));
+    // Hosts that read the menu over D-Bus show it with its enabled states;
+    // without it they are told there is none and a right press shows nothing.
+    // An XEmbed icon pops this menu by itself on a right press, which then
+    // counts as the open menu that keeps the activation below from a second.
+    tray_->setContextMenu(menus_.TrayIcon_Click());
     // Queued: on X11 hiding the icon destroys the widget whose press handler
     // emits this signal, and the End command in the menu hides it.
     connect(tray_, &QSystemTrayIcon::activated, this, &frmDummy::trayActivated,

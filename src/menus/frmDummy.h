@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include "core/CommandGate.h"
 #include "menus/DialogRunner.h"
 #include "menus/FontColorCommands.h"
 #include "menus/MenuTarget.h"
@@ -45,6 +46,8 @@ public:
     ~frmDummy() override;
 
     CommonDialog& cmdFile() { return cmdFile_; }
+    // The one gate of every command: the menus here, the keys of the pages.
+    CommandGate& Gate() { return gate_; }
 
     // The menu target flags.
     bool LeftSelected() const { return target_.LeftSelected; }
@@ -61,6 +64,8 @@ public:
     void PopUpMainMenu(bool left) override;
     // The right-click on a page number: the page-switch menu alone.
     void PopUpPageMenu() override;
+    // Pops up nothing while a command waits for an answer or a menu is
+    // open, so each press of the icon shows one menu at most.
     void PopUpTrayMenu();
 
     void mnu_Index_Click();
@@ -97,6 +102,7 @@ private:
     Book& book_;
     MenuActions& actions_;
     Runners runners_;
+    CommandGate gate_;
     MenuTarget target_;
     QtCommonDialog cmdFile_;
     PageCommands pageCommands_;

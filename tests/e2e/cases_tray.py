@@ -1,0 +1,128 @@
+"""The tray icon on a StatusNotifier host and on an XEmbed tray: one menu per
+press, the menu over D-Bus with its enabled states, and no menu or command
+while a question waits."""
+
+import time
+
+from cases_book import copy_sample, replace_text
+from cases_start import check_settings_file
+from harness import Session, check, wait_for
+from places import CLOSED, OPENED, cover_point
+from sni_host import Bus
+
+TITLE = "カード綴"
+POINTER = (600, 420)   # away from where Xvfb puts the pointer
+
+
+def start_with_host(session, *args):
+    """The program on a private bus whose watcher is also a host; returns the
+    watcher's client and the program's item."""
+    tray = Bus(session).start_watcher()
+    session.start_program(*args)
+    return tray, tray.wait_item()
+
+
+def menus(session, ignore=()):
+    """The program's mapped popup menus."""
+    return [w for w in session.shown_windows()
+            if w["type"] == "NORMAL" and w["id"] not in ignore]
+
+
+def check_one_menu_at_pointer(session, ignore=()):
+    menu = session.wait_menu()
+    session.settle()
+    shown = menus(session, ignore)
+    check(len(shown) == 1, "%d menus shown" % len(shown))
+    check(abs(menu["x"] - POINTER[0]) <= 2 and abs(menu["y"] - POINTER[1]) <= 2,
+          "menu at %d, %d, pointer at %d, %d" % (menu["x"], menu["y"], *POINTER))
+    session.xdotool("windowfocus", "--sync", menu["id"])
+    session.xdotool("key", "Escape")
+    wait_for(lambda: not menus(session, ignore), "the menu to close")
+
+
+def tray_rows(tray, item):
+    """(label, enabled) of the shown items of the menu over D-Bus."""
+    return [(label, enabled) for _n, label, enabled, visible, kind in tray.menu(item)
+            if visible and kind != "separator"]
+
+
+def status_notifier_item_and_menu(exe, fixtures):
+    """The item registers with its tip and picture; its menu over D-Bus shows the
+    cover item greyed until the book is open; Activate and ContextMenu each pop
+    one menu at the pointer."""
+    with Session(exe) as session:
+        path = copy_sample(session, fixtures)
+        tray, item = start_with_host(session, path)
+        cover, = session.wait_pages(CLOSED)
+        tip = tray.item_property(item, "ToolTip")
+        check(str(tip[2]) == TITLE, "tool tip title %r" % str(tip[2]))
+        pixmaps = tray.item_property(item, "IconPixmap")
+        check(any(int(w) > 0 and int(h) > 0 and len(data) == 4 * int(w) * int(h)
+                  for w, h, data in pixmaps), "no icon picture")
+        check(str(tray.item_property(item, "Menu")) != "/NO_DBUSMENU", "no menu over D-Bus")
+        closed = tray_rows(tray, item)
+        check([label for label, _ in closed] == ["ヘルプ", "バージョン情報", "表紙ページ   Ctrl + Shift + ↑",
+                                                 "終了           Esc"], "menu %r" % closed)
+        check([enabled for _, enabled in closed] == [False, True, False, True],
+              "enabled states on the cover %r" % closed)
+        session.xdotool("mousemove", "--sync", *map(str, POINTER))
+        for call in (tray.activate, tray.context_menu):
+            call(item, *POINTER)
+            check_one_menu_at_pointer(session)
+        session.press(*cover_point(cover))
+        wait_for(lambda: tray_rows(tray, item)[2][1], "the cover item to be enabled")
+        session.keys(session.pages()[0], "Escape")
+        session.wait_program_end()
+
+
+def status_notifier_waits_for_the_end_question(exe, fixtures):
+    """While the End question waits, the icon pops no menu and its End starts no
+    second question; afterwards End from the menu over D-Bus ends the program and
+    the item goes."""
+    with Session(exe) as session:
+        path = copy_sample(session, fixtures)
+        tray, item = start_with_host(session, path)
+        cover, = session.wait_pages(CLOSED)
+        session.press(*cover_point(cover))
+        left, _ = session.wait_pages(OPENED)
+        replace_text(session, left, "typed")
+        session.keys(left, "Escape")
+        question = session.wait_dialog()
+        session.xdotool("mousemove", "--sync", *map(str, POINTER))
+        tray.activate(item, *POINTER)
+        tray.context_menu(item, *POINTER)
+        tray.click(item, "終了")
+        time.sleep(1)
+        check(not menus(session), "a menu popped up over the question")
+        dialogs = [w for w in session.shown_windows() if w["type"] == "DIALOG"]
+        check([d["id"] for d in dialogs] == [question["id"]], "%d questions" % len(dialogs))
+        session.answer("Escape")
+        check(session.running(), "Cancel ended the program")
+        tray.click(item, "終了")
+        session.answer("n")
+        session.wait_program_end()
+        tray.wait_no_item()
+        check_settings_file(session)
+
+
+def xembed_right_press_pops_one_menu(exe, _fixtures):
+    """On an XEmbed tray a right press pops one menu at the pointer too."""
+    with Session(exe, with_tray=True) as session:
+        session.start_program()
+        session.wait_pages(CLOSED)
+        icon = wait_for(lambda: next((w for w in session.shown_windows()
+                                      if w["type"] not in ("UTILITY", "DIALOG")
+                                      and w["y"] >= 768), None), "the tray icon")
+        at = (icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
+        session.press(*at, button=3)
+        time.sleep(1)
+        shown = menus(session, ignore=(icon["id"],))
+        check(len(shown) == 1, "%d menus shown" % len(shown))
+        session.xdotool("windowfocus", "--sync", shown[0]["id"])
+        session.xdotool("key", "--delay", "30", "Up", "Return")   # 終了, the last item
+        session.wait_program_end()
+
+
+CASES = {f.__name__: f for f in (status_notifier_item_and_menu,
+                                 status_notifier_waits_for_the_end_question,
+                                 xembed_right_press_pops_one_menu)}
