@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "windows/ColorValue.h"
+#include "windows/TaskbarHint.h"
 #include "platform/Version.h"
 
 namespace {
@@ -36,6 +37,7 @@ frmAbout::frmAbout(QWidget* parent, LinkOpener opener)
     createLinks();
     createButton();
     placeWindow();
+    TaskbarHint::Install(*this);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 

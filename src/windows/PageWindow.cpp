@@ -2,14 +2,17 @@
 
 #include <QLabel>
 #include <QMoveEvent>
+#include <QShowEvent>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "core/Book.h"
 #include "platform/RunError.h"
 #include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
 #include "windows/PageTextBox.h"
+#include "windows/TaskbarHint.h"
 #include "windows/TwipScale.h"
 
 namespace {
@@ -19,6 +22,10 @@ constexpr int16_t MaxFontPoints = 2048;
 
 constexpr TwipRect FrameTwips{0, 0, 2355, 825};
 constexpr TwipRect TextTwips{60, 60, 2235, 555};
+
+// How long after a map a window manager's report of the window's place may
+// still be the frame it is putting around the window, not the place itself.
+constexpr int MapSettleMilliseconds = 2000;
 
 void Refuse()
 {
@@ -37,6 +44,10 @@ PageWindow::PageWindow(Book& book, Side side)
     createPageLabel();
     createHandle();
     MoveTwips(FrameTwips);
+    TaskbarHint::Install(*this);
+    mapSettle_ = new QTimer(this);
+    mapSettle_->setSingleShot(true);
+    mapSettle_->setInterval(MapSettleMilliseconds);
 }
 
 void PageWindow::createFrame()
@@ -95,14 +106,34 @@ void PageWindow::MoveTwips(const TwipRect& rect)
                 scale.ToPixelsX(rect.Width), scale.ToPixelsY(rect.Height));
 }
 
+void PageWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        placeRechecked_ = false;
+        mapSettle_->start();
+    }
+}
+
 void PageWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     const TwipScale scale = TwipScale::Of(*this);
-    if (pos() != QPoint(scale.ToPixelsX(twips_.Left), scale.ToPixelsY(twips_.Top))) {
-        twips_.Left = scale.ToTwipsX(x());
-        twips_.Top = scale.ToTwipsY(y());
+    if (pos() == QPoint(scale.ToPixelsX(twips_.Left), scale.ToPixelsY(twips_.Top))) {
+        return;
     }
+    if (mapSettle_->isActive() && !placeRechecked_) {
+        // A window manager that frames the window on its map can report
+        // the frame's first place while the window already stands where it
+        // asked to be. Asking for the place once more makes the manager
+        // report where the window truly stands; a manager that moved it on
+        // purpose reports its own place again, which is then taken.
+        placeRechecked_ = true;
+        MoveTwips(twips_);
+        return;
+    }
+    twips_.Left = scale.ToTwipsX(x());
+    twips_.Top = scale.ToTwipsY(y());
 }
 
 TwipRect PageWindow::ControlTwips(const QWidget* control) const

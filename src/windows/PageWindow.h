@@ -13,6 +13,7 @@
 
 class Book;
 class QLabel;
+class QTimer;
 
 class PageTextBox;
 
@@ -79,6 +80,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     const FontFinder& Fonts() const { return fonts_; }
     Book& PageBook() const { return book_; }
 
@@ -106,5 +108,7 @@ private:
     bool textStylePending_ = false;
     bool flushPosted_ = false;
     TwipRect twips_;
+    QTimer* mapSettle_ = nullptr;
+    bool placeRechecked_ = false;
     std::vector<std::pair<QWidget*, TwipRect>> controls_;
 };
