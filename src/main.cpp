@@ -8,7 +8,7 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/Program.h"
-#include "platform/ProgramFolder.h"
+#include "platform/ProgramFolders.h"
 #include "windows/FontFinder.h"
 
 namespace {
@@ -82,7 +82,9 @@ int main(int argc, char** argv)
     interfaceFont.setFamilies({FontFinder::JapaneseSans()});
     QApplication::setFont(interfaceFont);
 
-    Program program(Program::Options{ProgramFolder(), {}, {}});
+    const ProgramFolders folders = ChooseProgramFolders(ProgramFolderFacts());
+    CreateProgramFolders(folders);
+    Program program(Program::Options{folders, {}, {}});
     program.Main(commandLine);
     if (program.HasEnded()) {
         return 0;

@@ -7,16 +7,16 @@
 #include "platform/RunError.h"
 
 Program::Program(Options options)
-    : programFolder_(std::move(options.ProgramFolder)),
+    : folders_(std::move(options.Folders)),
       messages_(nullptr, std::move(options.Boxes)),
       book_(messages_),
-      bookFile_(programFolder_),
+      bookFile_(folders_.Books),
       right_(book_),
       left_(book_, right_, bookFile_),
       fontTargets_(book_, left_),
       dummy_(book_, *this, fontTargets_, messages_, std::move(options.Runners)),
-      commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, programFolder_, files_),
-      settings_(book_.Store, bookFile_, left_, programFolder_),
+      commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
+      settings_(book_.Store, bookFile_, left_, folders_.Settings),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)

@@ -11,6 +11,7 @@
 #include "menus/WindowFontTargets.h"
 #include "menus/frmDummy.h"
 #include "platform/PosixFileLayer.h"
+#include "platform/ProgramFolders.h"
 #include "storage/BookCommands.h"
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
@@ -23,9 +24,9 @@
 // Built once by main(), and afresh by every test that needs all of it.
 class Program : public ProgramSteps, public MenuActions, public DropOpener {
 public:
-    // What a test replaces: the program's folder, the modal runners.
+    // What a test replaces: the program's folders, the modal runners.
     struct Options {
-        std::u16string ProgramFolder;
+        ProgramFolders Folders;
         QtMessageBox::BoxRunner Boxes;
         DummyRunners Runners;
     };
@@ -88,7 +89,7 @@ private:
 
     void InitialiseWindows();
 
-    std::u16string programFolder_;
+    ProgramFolders folders_;
     QtMessageBox messages_;
     Book book_;
     clsFileManage bookFile_;

@@ -24,11 +24,11 @@ void AddFont(std::vector<clsINI::Value>& values, const std::u16string& section, 
 
 }  // namespace
 
-Settings::Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string programFolder)
-    : store_(store), bookFile_(BookFile), cover_(cover), programFolder_(std::move(programFolder)) {}
+Settings::Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string settingsFolder)
+    : store_(store), bookFile_(BookFile), cover_(cover), settingsFolder_(std::move(settingsFolder)) {}
 
 std::u16string Settings::SettingsFileName() const {
-    return bookFile_.JoinFolder(programFolder_, u"Default.ini");
+    return bookFile_.JoinFolder(settingsFolder_, u"Default.ini");
 }
 
 void Settings::LoadSettings() {

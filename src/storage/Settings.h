@@ -7,10 +7,10 @@ class Cover;
 class PageStore;
 struct FontSpec;
 
-// The four book defaults kept in "Default.ini" in the program's folder.
+// The four book defaults kept in "Default.ini" in the settings folder.
 class Settings {
 public:
-    Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string programFolder);
+    Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string settingsFolder);
 
     // Any value that does not convert gives all four defaults their built-in
     // values, silently.
@@ -26,5 +26,5 @@ private:
     PageStore& store_;
     clsFileManage& bookFile_;
     Cover& cover_;
-    std::u16string programFolder_;
+    std::u16string settingsFolder_;
 };

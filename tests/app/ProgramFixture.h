@@ -37,6 +37,7 @@ protected:
         folder_ = std::filesystem::temp_directory_path()
             / ("cardtsuzuri-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(folder_ / "Data");
+        Folders = {folder_.u16string(), folder_.u16string()};
     }
 
     ~ProgramFixture() override
@@ -49,7 +50,7 @@ protected:
     void Start(const std::u16string& commandLine = u"")
     {
         Program::Options options;
-        options.ProgramFolder = folder_.u16string();
+        options.Folders = Folders;
         options.Boxes = [this](QMessageBox& box) {
             Boxes.push_back(box.text().toStdU16String());
             return AnswerBox ? AnswerBox(box) : static_cast<int>(QMessageBox::Ok);
@@ -79,6 +80,8 @@ protected:
     Book& TheBook() { return program->TheBook(); }
 
     std::unique_ptr<Program> program;
+    // Both beside the program, unless a test chooses otherwise before Start.
+    ProgramFolders Folders;
     std::vector<std::u16string> Boxes;
     std::function<int(QMessageBox&)> AnswerBox;
     std::function<int(QDialog&)> AnswerDialog;

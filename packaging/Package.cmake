@@ -1,0 +1,31 @@
+# The Debian package, built by scripts/package with cpack -G DEB.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME cardtsuzuri)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "カード綴 開発チーム")
+set(CPACK_PACKAGE_CONTACT "カード綴 開発チーム <${CARDTSUZURI_MAIL}>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Install into the staging folder through DESTDIR, so that the install rules
+# see the prefix the files will have (/usr) and not the staging folder.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CARDTSUZURI_DEB_RELEASE})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CARDTSUZURI_WEB})
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "word book of flash cards shown as an open book
+ カード綴 (card binder) is a small word book for learning vocabulary. Each
+ page holds one word or phrase in a large font, with its own font and
+ background colour, and the book shows as two small borderless windows side
+ by side like an open book.
+ .
+ Books are plain text files, read and written byte for byte like the books
+ made on Japanese Windows systems (Shift-JIS text with a .kdt style file).")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own Japanese texts for its dialogs come from the translations package,
+# which no library link shows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+include(CPack)
