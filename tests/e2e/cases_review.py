@@ -105,9 +105,12 @@ def drag_release_in_menu(exe, _fixtures):
                  "the menu to close")
         for step in range(1, 6):
             session.xdotool("mousemove", "--sync", str(x + 30 * step), str(y + 20 * step))
-        session.settle()
-        left, _ = session.wait_pages(OPENED)
-        session.keys(left, "Escape")
+        # Closing the book comes after the moves in the program's queue: the
+        # cover stands where the right page stood, and the right page where
+        # the drag left it.
+        session.keys(left, "ctrl+shift+Up")
+        cover, = session.wait_pages(CLOSED)
+        session.keys(cover, "Escape")
         session.wait_program_end()
 
 

@@ -147,7 +147,8 @@ TEST_F(BadFileTest, ACutStyleFileKeepsTheRecordsItHolds)
 }
 
 // Things that are no book file: each is refused with its number, the start-up
-// book stays a new one, and nothing blocks or grows without end.
+// book becomes the new one (a link to nothing names a book not there yet, and
+// keeps its name), and nothing blocks or grows without end.
 TEST_F(BadFileTest, WhatIsNoFileIsRefused)
 {
     fs::create_directory(folder.Path() / "folder.txt");
@@ -167,7 +168,9 @@ TEST_F(BadFileTest, WhatIsNoFileIsRefused)
         messages.Boxes.clear();
         OpenWithoutDialog(c.name);
         EXPECT_EQ(Messages(), c.message);
-        EXPECT_EQ(bookFile.FileName(), folder.Folder() + u"/Data/新規カード.txt");
+        const bool notThereYet = std::string(c.message) == "File_Open Error-53";
+        EXPECT_EQ(bookFile.FileName(),
+                  notThereYet ? folder.File(c.name) : folder.Folder() + u"/Data/新規カード.txt");
         EXPECT_EQ(book.Store.PageCount, 2);
     }
     EXPECT_EQ(Snapshot(folder), before);
