@@ -6,6 +6,7 @@
 #include "core/KeyCommand.h"
 #include "core/Lifecycle.h"
 #include "core/ProgramSteps.h"
+#include "menus/DialogPlacement.h"
 #include "menus/MenuActions.h"
 #include "menus/QtMessageBox.h"
 #include "menus/WindowFontTargets.h"
@@ -86,7 +87,10 @@ private:
         Program& program_;
     };
 
+    QRect dialogArea(DialogPlacement::Source source) const;
+
     std::u16string programFolder_;
+    DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;
     clsFileManage bookFile_;

@@ -27,6 +27,11 @@ DummyRunners WithDefaults(DummyRunners runners)
     return runners;
 }
 
+DialogPlacement::Source PageSource(bool left)
+{
+    return left ? DialogPlacement::Source::LeftPage : DialogPlacement::Source::RightPage;
+}
+
 }
 
 frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, MessageBox& messages,
@@ -152,8 +157,9 @@ void frmDummy::SetIndexItemsEnabled(bool enabled)
     Item("Tmnu_Index")->setEnabled(enabled);
 }
 
-void frmDummy::popUp(QMenu* menu)
+void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source)
 {
+    const DialogPlacement::FromPage from(placement_, source);
     runners_.Menus(*menu, QCursor::pos());
 }
 
@@ -165,19 +171,19 @@ void frmDummy::PopUpMainMenu(bool left)
     } else {
         target_.RightSelected = true;
     }
-    popUp(menus_.frm_Click());
+    popUp(menus_.frm_Click(), PageSource(left));
 }
 
-void frmDummy::PopUpPageMenu()
+void frmDummy::PopUpPageMenu(bool left)
 {
-    popUp(menus_.mnu_Page());
+    popUp(menus_.mnu_Page(), PageSource(left));
 }
 
 void frmDummy::PopUpTrayMenu()
 {
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
-    popUp(menus_.TrayIcon_Click());
+    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book);
 }
 
 void frmDummy::ShowAbout()

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include "menus/DialogPlacement.h"
 #include "menus/DialogRunner.h"
 #include "menus/FontColorCommands.h"
 #include "menus/MenuTarget.h"
@@ -45,6 +46,8 @@ public:
     ~frmDummy() override;
 
     CommonDialog& cmdFile() { return cmdFile_; }
+    // The dialogs of a command chosen in a page's menu open over that page.
+    void PlaceDialogsBy(DialogPlacement& placement) { placement_ = &placement; }
 
     // The menu target flags.
     bool LeftSelected() const { return target_.LeftSelected; }
@@ -60,7 +63,7 @@ public:
     // one of that page and pops up the main menu at the pointer.
     void PopUpMainMenu(bool left) override;
     // The right-click on a page number: the page-switch menu alone.
-    void PopUpPageMenu() override;
+    void PopUpPageMenu(bool left) override;
     void PopUpTrayMenu();
 
     void mnu_Index_Click();
@@ -91,7 +94,7 @@ private:
     void connectColorItems();
     void connectOtherItems();
     void connectItem(const char* name, std::function<void()> command);
-    void popUp(QMenu* menu);
+    void popUp(QMenu* menu, DialogPlacement::Source source);
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Book& book_;
@@ -105,4 +108,5 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     bool trayRemoved_ = false;
     QPointer<frmAbout> about_;
+    DialogPlacement* placement_ = nullptr;
 };
