@@ -129,9 +129,9 @@ void frmAbout::flowRows()
         {lblVersion_}, {lblProgrammer_}, {lblEmailTitle_, lblEmailAddress_},
         {lblWebTitle_, lblWebAddress_}, {cmdClose_}};
     const int gap = pixels(0, 30).y();
-    int below = 0;
+    int below = -gap;
     for (const std::vector<QWidget*>& row : rows) {
-        const int top = below == 0 ? row.front()->y() : qMax(row.front()->y(), below + gap);
+        const int top = qMax(row.front()->y(), below + gap);
         int bottom = top;
         for (QWidget* control : row) {
             control->move(control->x(), top);
