@@ -113,7 +113,7 @@ TEST_F(DialogLanguageTest, CommonDialogsSpeakJapanese)
     const Case cases[] = {
         {"open", &QtCommonDialog::ShowOpen, {}},
         {"save", &QtCommonDialog::ShowSave, {}},
-        {"font", &QtCommonDialog::ShowFont, {QStringLiteral("Aa")}},  // the type specimen
+        {"font", &QtCommonDialog::ShowFont, {QStringLiteral("Aa")}},  // the sample of the chosen face
         {"colour", &QtCommonDialog::ShowColor, {}},
     };
     for (const Case& c : cases) {
