@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/FontConfigWarmUp.h"
+#include "app/InterfaceLanguage.h"
 #include "app/Program.h"
 #include "platform/ProgramFolders.h"
 #include "windows/FontFinder.h"
@@ -73,8 +74,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fontConfig.Finish();
     QApplication::setQuitOnLastWindowClosed(false);
+    // No display name: Qt would append it to every window's title, and the
+    // titles are the program's own ("フォント", "カード綴のﾊﾞｰｼﾞｮﾝ情報").
     QApplication::setApplicationName(QStringLiteral("cardtsuzuri"));
-    QApplication::setApplicationDisplayName(QStringLiteral("カード綴"));
+    if (!InterfaceLanguage::Install(app)) {
+        std::fputs("cardtsuzuri: Qt's Japanese translations (qtbase_ja.qm) are not installed; "
+                   "Qt's own dialogs show English texts\n",
+                   stderr);
+    }
     // The program speaks Japanese, and its pages and cover draw from the
     // Japanese font anyway: the page numbers, menus and dialogs use it too
     // instead of loading the desktop's Latin font beside it.

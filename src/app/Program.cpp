@@ -1,20 +1,42 @@
 #include "app/Program.h"
 
-#include <QCoreApplication>
-
 #include <utility>
+
+#include <QCoreApplication>
+#include <QMessageBox>
 
 #include "platform/RunError.h"
 
+namespace {
+
+QtMessageBox::BoxRunner PlacedBoxes(DialogPlacement& placement, QtMessageBox::BoxRunner given)
+{
+    if (given) {
+        return given;
+    }
+    return [run = placement.Runner()](QMessageBox& box) { return run(box); };
+}
+
+DummyRunners PlacedDialogs(DialogPlacement& placement, DummyRunners given)
+{
+    if (!given.Dialogs) {
+        given.Dialogs = placement.Runner();
+    }
+    return given;
+}
+
+}
+
 Program::Program(Options options)
     : folders_(std::move(options.Folders)),
-      messages_(nullptr, std::move(options.Boxes)),
+      placement_([this](DialogPlacement::Source source) { return dialogArea(source); }),
+      messages_(nullptr, PlacedBoxes(placement_, std::move(options.Boxes))),
       book_(messages_),
       bookFile_(folders_.Books),
       right_(book_),
       left_(book_, right_, bookFile_),
       fontTargets_(book_, left_),
-      dummy_(book_, *this, fontTargets_, messages_, std::move(options.Runners)),
+      dummy_(book_, *this, fontTargets_, messages_, PlacedDialogs(placement_, std::move(options.Runners))),
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
       settings_(book_.Store, bookFile_, left_, folders_.Settings),
       keyBridge_(*this),
@@ -27,10 +49,26 @@ Program::Program(Options options)
     links.Drops = this;
     links.Messages = &messages_;
     left_.AttachInput(links);
+    dummy_.PlaceDialogsBy(placement_);
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
 }
 
 Program::~Program() = default;
+
+QRect Program::dialogArea(DialogPlacement::Source source) const
+{
+    switch (source) {
+    case DialogPlacement::Source::LeftPage: return left_.frameGeometry();
+    case DialogPlacement::Source::RightPage: return right_.frameGeometry();
+    case DialogPlacement::Source::Book: break;
+    }
+    // The closed book is its left window; the opened one both pages.
+    QRect book = left_.frameGeometry();
+    if (right_.isVisible()) {
+        book = book.united(right_.frameGeometry());
+    }
+    return book;
+}
 
 void Program::SetBookFileName(const std::u16string& fileName) { bookFile_.SetFileName(fileName); }
 void Program::NameNewBook() { commands_.NameNewBook(); }

@@ -6,6 +6,7 @@
 #include "core/KeyCommand.h"
 #include "core/Lifecycle.h"
 #include "core/ProgramSteps.h"
+#include "menus/DialogPlacement.h"
 #include "menus/MenuActions.h"
 #include "menus/QtMessageBox.h"
 #include "menus/WindowFontTargets.h"
@@ -88,8 +89,10 @@ private:
     };
 
     void InitialiseWindows();
+    QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
+    DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;
     clsFileManage bookFile_;

@@ -1,5 +1,7 @@
 #include "menus/frmAbout.h"
 
+#include <vector>
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,6 +38,7 @@ frmAbout::frmAbout(QWidget* parent, LinkOpener opener)
     createLabels();
     createLinks();
     createButton();
+    flowRows();
     placeWindow();
     TaskbarHint::Install(*this);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
@@ -107,25 +110,52 @@ void frmAbout::createButton()
 {
     cmdClose_ = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    const QPoint size = pixels(960, 345);
-    cmdClose_->setGeometry(QRect(pixels(1410, 1020), QSize(size.x(), size.y())));
+    // Never smaller than its caption needs, and centred where the design
+    // centres it.
+    const QPoint designed = pixels(960, 345);
+    const QSize size = QSize(designed.x(), designed.y()).expandedTo(cmdClose_->sizeHint());
+    const QPoint centre = pixels(1410 + 960 / 2, 1020);
+    cmdClose_->setGeometry(QRect(QPoint(centre.x() - size.width() / 2, centre.y()), size));
     cmdClose_->setDefault(true);
     cmdClose_->setAttribute(Qt::WA_NoMousePropagation);
     // Esc rejects the dialog, which closes it just as the button does.
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void frmAbout::flowRows()
+{
+    // The rows were laid out for a font of 12 pixels a line at 96 dpi; the
+    // Japanese font stands taller, and a row keeps its designed top only
+    // while the row above leaves room for it.
+    const std::vector<std::vector<QWidget*>> rows = {
+        {lblVersion_}, {lblProgrammer_}, {lblEmailTitle_, lblEmailAddress_},
+        {lblWebTitle_, lblWebAddress_}, {cmdClose_}};
+    const int gap = pixels(0, 30).y();
+    int below = -gap;
+    for (const std::vector<QWidget*>& row : rows) {
+        const int top = qMax(row.front()->y(), below + gap);
+        int bottom = top;
+        for (QWidget* control : row) {
+            control->move(control->x(), top);
+            bottom = qMax(bottom, top + control->height());
+        }
+        below = bottom;
+    }
+}
+
 void frmAbout::placeWindow()
 {
-    const QPoint size = pixels(3795, 1425);
-    // An address set at configure time may be longer than the design's; the
-    // window grows to show it whole.
-    int width = size.x();
-    for (const QLabel* link : {lblEmailAddress_, lblWebAddress_}) {
-        width = qMax(width, link->geometry().right() + 1 + pixels(90, 0).x());
+    const QPoint designed = pixels(3795, 1425);
+    const QPoint margin = pixels(90, 60);
+    // Addresses set at configure time, or a taller font, may need more room
+    // than the design gives; the window grows to show every control whole.
+    QSize size(designed.x(), designed.y());
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        size = size.expandedTo(QSize(control->geometry().right() + 1 + margin.x(),
+                                     control->geometry().bottom() + 1 + margin.y()));
     }
-    setGeometry(QRect(pixels(2340, 1935), QSize(width, size.y())));
-    setFixedSize(width, size.y());
+    setGeometry(QRect(pixels(2340, 1935), size));
+    setFixedSize(size);
 }
 
 void frmAbout::setUnderlines(bool mail, bool web)

@@ -29,6 +29,7 @@ private:
     void createLabels();
     void createLinks();
     void createButton();
+    void flowRows();
     void placeWindow();
     QLabel* createLabel(const char* name, const QString& text, int leftTwips, int topTwips,
                         int32_t color);

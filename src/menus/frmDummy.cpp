@@ -40,6 +40,11 @@ bool WaitsForTheUser()
            || QApplication::activePopupWidget() != nullptr;
 }
 
+DialogPlacement::Source PageSource(bool left)
+{
+    return left ? DialogPlacement::Source::LeftPage : DialogPlacement::Source::RightPage;
+}
+
 }
 
 frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, MessageBox& messages,
@@ -166,9 +171,10 @@ void frmDummy::SetIndexItemsEnabled(bool enabled)
     Item("Tmnu_Index")->setEnabled(enabled);
 }
 
-void frmDummy::popUp(QMenu* menu)
+void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source)
 {
     if (!gate_.Busy()) {
+        const DialogPlacement::FromPage from(placement_, source);
         runners_.Menus(*menu, QCursor::pos());
     }
 }
@@ -185,12 +191,12 @@ void frmDummy::PopUpMainMenu(bool left)
     } else {
         target_.RightSelected = true;
     }
-    popUp(menus_.frm_Click());
+    popUp(menus_.frm_Click(), PageSource(left));
 }
 
-void frmDummy::PopUpPageMenu()
+void frmDummy::PopUpPageMenu(bool left)
 {
-    popUp(menus_.mnu_Page());
+    popUp(menus_.mnu_Page(), PageSource(left));
 }
 
 void frmDummy::PopUpTrayMenu()
@@ -200,7 +206,7 @@ void frmDummy::PopUpTrayMenu()
     }
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
-    popUp(menus_.TrayIcon_Click());
+    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book);
 }
 
 void frmDummy::ShowAbout()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/CommandGate.h"
+#include "menus/DialogPlacement.h"
 #include "menus/DialogRunner.h"
 #include "menus/FontColorCommands.h"
 #include "menus/MenuTarget.h"
@@ -48,6 +49,8 @@ public:
     CommonDialog& cmdFile() { return cmdFile_; }
     // The one gate of every command: the menus here, the keys of the pages.
     CommandGate& Gate() { return gate_; }
+    // The dialogs of a command chosen in a page's menu open over that page.
+    void PlaceDialogsBy(DialogPlacement& placement) { placement_ = &placement; }
 
     // The menu target flags.
     bool LeftSelected() const { return target_.LeftSelected; }
@@ -63,7 +66,7 @@ public:
     // one of that page and pops up the main menu at the pointer.
     void PopUpMainMenu(bool left) override;
     // The right-click on a page number: the page-switch menu alone.
-    void PopUpPageMenu() override;
+    void PopUpPageMenu(bool left) override;
     // Pops up nothing while a command waits for an answer or a menu is
     // open, so each press of the icon shows one menu at most.
     void PopUpTrayMenu();
@@ -96,7 +99,7 @@ private:
     void connectColorItems();
     void connectOtherItems();
     void connectItem(const char* name, std::function<void()> command);
-    void popUp(QMenu* menu);
+    void popUp(QMenu* menu, DialogPlacement::Source source);
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Book& book_;
@@ -111,4 +114,5 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     bool trayRemoved_ = false;
     QPointer<frmAbout> about_;
+    DialogPlacement* placement_ = nullptr;
 };

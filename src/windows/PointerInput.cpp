@@ -84,12 +84,12 @@ void PointerInput::Handle(QEvent::Type type, const QMouseEvent& mouse)
 void PointerInput::PageLabel(QEvent::Type type, const QMouseEvent& mouse)
 {
     const int16_t button = ButtonNumber(mouse.button());
+    const bool left = window_.PageSide() == PageWindow::Side::Left;
     if (type == QEvent::MouseButtonPress && button == 2) {
         if (links_.Popups != nullptr) {
-            links_.Popups->PopUpPageMenu();
+            links_.Popups->PopUpPageMenu(left);
         }
     } else if (type == QEvent::MouseButtonDblClick && button == 1) {
-        const bool left = window_.PageSide() == PageWindow::Side::Left;
         const uint8_t code = left ? TurnCode::Previous : TurnCode::Next;
         book_.Display.TurnPage(code);
         book_.Display.TurnPage(code);

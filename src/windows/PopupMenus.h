@@ -10,7 +10,8 @@ public:
     // chosen command has run.
     virtual void PopUpMainMenu(bool left) = 0;
     // Shows the page-switch menu at the pointer; the target flags stay.
-    virtual void PopUpPageMenu() = 0;
+    // `left` tells from which page, for the dialogs its commands open.
+    virtual void PopUpPageMenu(bool left) = 0;
     // The go-to-cover items of the main and the tray menu.
     virtual void SetIndexItemsEnabled(bool enabled) = 0;
 };

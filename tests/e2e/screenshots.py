@@ -51,6 +51,12 @@ def main(executable, fixtures, folder):
         session.wait_menu()
         session.settle()
         take(session, "main-menu.png", folder)
+        # The background colour of this page: Qt's colour dialog, in Japanese.
+        session.xdotool("key", "--delay", "30", *["Down"] * 9, "Right", "Down", "Down", "Return")
+        dialog = session.wait_dialog()
+        session.settle()
+        take(session, "colour-dialog.png", folder)
+        session.xdotool("windowfocus", "--sync", dialog["id"])
         session.xdotool("key", "Escape")
         session.settle()
         session.keys(left, "Escape")

@@ -37,12 +37,14 @@ protected:
             shownMenu = menu.objectName().toStdString();
             seenLeft = dummy->LeftSelected();
             seenRight = dummy->RightSelected();
+            seenSource = placement.Current();
             if (!choose.empty()) {
                 dummy->Item(choose.c_str())->trigger();
             }
         };
         runners.Links = [](const QUrl&) {};
         dummy = std::make_unique<frmDummy>(book, actions, targets, messages, runners);
+        dummy->PlaceDialogsBy(placement);
     }
 
     std::u16string Text(int page) const { return book.Store.PageText(page); }
@@ -53,10 +55,12 @@ protected:
     RecordingMenuActions actions;
     FakeFontTargets targets;
     DialogScript dialogs;
+    DialogPlacement placement{[](DialogPlacement::Source) { return QRect(); }};
     std::unique_ptr<frmDummy> dummy;
 
     std::string choose;
     std::string shownMenu;
     bool seenLeft = false;
     bool seenRight = false;
+    DialogPlacement::Source seenSource = DialogPlacement::Source::Book;
 };

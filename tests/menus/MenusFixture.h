@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "app/InterfaceLanguage.h"
 #include "menus/DialogFont.h"
 #include "menus/DialogRunner.h"
 #include "menus/FontTargets.h"
@@ -24,7 +25,10 @@ inline QApplication& TestApplication()
     static int argc = 1;
     static char name[] = "menus_tests";
     static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    // As the program runs: Qt's own dialogs in Japanese.
+    InterfaceLanguage::Install(*app);
+    return *app;
 }
 
 // Answers modal dialogs in turn from a queue of answers; an empty queue

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -76,7 +77,7 @@ TEST_F(frmAboutTest, CaptionsColoursAndPlaces)
         auto* label = qobject_cast<QLabel*>(Control(row.Name));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), row.Text);
-        EXPECT_EQ(label->y(), Pixels(row.Top, dpiY));
+        EXPECT_GE(label->y(), Pixels(row.Top, dpiY));  // lower only where the row above needs room
         if (row.Color == Qt::blue) {  // a link stands clear of its caption
             const QWidget* title = Control(row.Top == 570 ? "lblEmailTitle" : "lblWebTitle");
             EXPECT_EQ(label->x(), std::max(Pixels(row.Left, dpiX), title->geometry().right() + 1));
@@ -94,10 +95,39 @@ TEST_F(frmAboutTest, CaptionsColoursAndPlaces)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
     EXPECT_TRUE(close->isDefault());
-    EXPECT_EQ(about->height(), Pixels(1425, dpiY));
+    EXPECT_GE(about->height(), Pixels(1425, dpiY));
     EXPECT_GE(about->width(), Pixels(3795, dpiX));
     EXPECT_LT(Control("lblWebAddress")->geometry().right(), about->width());
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
+}
+
+// The test program also runs on offscreen screens of 144 and 192 dpi, which
+// name their density in CARDTSUZURI_TEST_DPI.
+TEST_F(frmAboutTest, NoControlsOverlapAndEveryCaptionFitsWhole)
+{
+    if (const char* dpi = std::getenv("CARDTSUZURI_TEST_DPI")) {
+        const QScreen* screen = about->screen();
+        ASSERT_DOUBLE_EQ(screen->logicalDotsPerInchY() * screen->devicePixelRatio(), std::atof(dpi));
+    }
+    const QList<QWidget*> controls = about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), 7);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls[i];
+        const QRect place = control->geometry();
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(about->rect().contains(place));
+        if (auto* label = qobject_cast<const QLabel*>(control)) {
+            const QFontMetrics metrics = label->fontMetrics();
+            EXPECT_GE(place.width(), metrics.horizontalAdvance(label->text()));
+            EXPECT_GE(place.height(), metrics.height());
+        } else {
+            EXPECT_GE(place.width(), control->sizeHint().width());
+            EXPECT_GE(place.height(), control->sizeHint().height());
+        }
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(place.intersects(controls[j]->geometry())) << "overlaps " << controls[j]->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(frmAboutTest, TheLinkUnderThePointerIsUnderlined)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,34 @@ TEST_F(frmDummyTest, PageSwitchMenuAloneTurnsAndLeavesTheTarget)
     for (const Turn& turn : turns) {
         SCOPED_TRACE(turn.Item);
         choose = turn.Item;
-        dummy->PopUpPageMenu();
+        dummy->PopUpPageMenu(true);
         EXPECT_EQ(shownMenu, "mnu_Page");
         EXPECT_EQ(book.Store.CurrentPage, turn.Current);
         EXPECT_TRUE(dummy->LeftSelected());
+    }
+}
+
+TEST_F(frmDummyTest, DialogsOfAMenuCommandOpenOverThePageItCameFrom)
+{
+    using Source = DialogPlacement::Source;
+    struct Case {
+        const char* Menu;
+        std::function<void()> PopUp;
+        Source During;
+    };
+    const Case cases[] = {
+        {"main, left page", [this] { dummy->PopUpMainMenu(true); }, Source::LeftPage},
+        {"main, right page", [this] { dummy->PopUpMainMenu(false); }, Source::RightPage},
+        {"switch, left page", [this] { dummy->PopUpPageMenu(true); }, Source::LeftPage},
+        {"switch, right page", [this] { dummy->PopUpPageMenu(false); }, Source::RightPage},
+        {"tray", [this] { dummy->PopUpTrayMenu(); }, Source::Book},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Menu);
+        seenSource = Source::Book;
+        c.PopUp();
+        EXPECT_EQ(seenSource, c.During);
+        EXPECT_EQ(placement.Current(), Source::Book);  // keys afterwards: over the book
     }
 }
 

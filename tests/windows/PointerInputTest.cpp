@@ -118,7 +118,7 @@ TEST_F(PointerInputTest, RightButtonPopsUpTheMenusOfItsPlace)
     Press(right.lblPage, Qt::LeftButton);
     Press(left.lblMenu, Qt::MiddleButton);
     EXPECT_EQ(popups.Calls,
-              (std::vector<std::string>{"main left", "main right", "page", "page"}));
+              (std::vector<std::string>{"main left", "main right", "page left", "page right"}));
 }
 
 TEST_F(PointerInputTest, AnyButtonOnTheCoverOpensTheBook)

@@ -24,7 +24,7 @@
 class RecordingPopups : public PopupMenus {
 public:
     void PopUpMainMenu(bool left) override { Calls.push_back(left ? "main left" : "main right"); }
-    void PopUpPageMenu() override { Calls.push_back("page"); }
+    void PopUpPageMenu(bool left) override { Calls.push_back(left ? "page left" : "page right"); }
     void SetIndexItemsEnabled(bool enabled) override { IndexItemsEnabled = enabled; }
     std::vector<std::string> Calls;
     bool IndexItemsEnabled = false;

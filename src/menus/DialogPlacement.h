@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QRect>
+
+#include "menus/DialogRunner.h"
+
+class QDialog;
+class QSize;
+
+// Where the program's dialogs and message boxes open: centred over the page
+// a menu command came from, or over the book for keys and the tray, and
+// kept on the screen. Their owner, the hidden frmDummy, stands nowhere the
+// user looks.
+class DialogPlacement : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Source { Book, LeftPage, RightPage };
+    // The place of a source on the desktop, in global pixels.
+    using Areas = std::function<QRect(Source)>;
+
+    explicit DialogPlacement(Areas areas);
+
+    // The dialog opens over the current source each time it is shown.
+    void Attach(QDialog& dialog);
+    // Runs dialogs and message boxes modally, each attached first.
+    DialogRunner Runner();
+    Source Current() const { return current_; }
+
+    // Commands run inside a page's menu take that page as their source.
+    class FromPage {
+    public:
+        FromPage(DialogPlacement* placement, Source source);
+        ~FromPage();
+        FromPage(const FromPage&) = delete;
+        FromPage& operator=(const FromPage&) = delete;
+
+    private:
+        DialogPlacement* placement_;
+        Source previous_ = Source::Book;
+    };
+
+    // A window of `size` centred over `over`, moved inside `screen` where
+    // it would stand out of it (to its top-left when it is the larger).
+    static QRect Centred(const QSize& size, const QRect& over, const QRect& screen);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place(QDialog& dialog) const;
+
+    Areas areas_;
+    Source current_ = Source::Book;
+};

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "MenusFixture.h"
+#include "menus/DialogPlacement.h"
+
+namespace {
+
+using Source = DialogPlacement::Source;
+
+TEST(DialogPlacementTest, CentresOverTheAreaAndStaysOnTheScreen)
+{
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        const char* Name;
+        QRect Over;
+        QSize Size;
+        QPoint TopLeft;
+    };
+    const Case cases[] = {
+        {"room all round", QRect(400, 300, 157, 55), QSize(301, 201), QPoint(328, 227)},
+        {"past the right edge", QRect(950, 300, 157, 55), QSize(300, 200), QPoint(724, 228)},
+        {"past the bottom", QRect(400, 740, 157, 55), QSize(300, 200), QPoint(329, 568)},
+        {"past the top-left corner", QRect(-120, -30, 157, 55), QSize(300, 200), QPoint(0, 0)},
+        {"a book off the screen", QRect(3000, -900, 317, 55), QSize(300, 200), QPoint(724, 0)},
+        {"larger than the screen", QRect(400, 300, 157, 55), QSize(1200, 900), QPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QRect placed = DialogPlacement::Centred(c.Size, c.Over, screen);
+        EXPECT_EQ(placed.topLeft(), c.TopLeft);
+        EXPECT_EQ(placed.size(), c.Size);
+    }
+}
+
+// Shown for real on the offscreen screen, each dialog stands centred over the
+// area of the source current when it opens, at the size it shows with (a
+// message box settles its size only as it is shown).
+TEST(DialogPlacementTest, ShownDialogsStandOverTheirSource)
+{
+    TestApplication();
+    const QRect left(60, 380, 157, 55), right(560, 90, 157, 55);
+    const auto area = [&](Source source) {
+        switch (source) {
+        case Source::LeftPage: return left;
+        case Source::RightPage: return right;
+        case Source::Book: break;
+        }
+        return left.united(right);
+    };
+    DialogPlacement placement(area);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (Source source : {Source::LeftPage, Source::RightPage, Source::Book}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        const DialogPlacement::FromPage from(&placement, source);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("カード綴"),
+                        QStringLiteral("長い文章の箱は、表示されるときに初めて自分の大きさを決めます。"));
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog, true);
+        for (QDialog* dialog : {static_cast<QDialog*>(&box), static_cast<QDialog*>(&colours)}) {
+            placement.Attach(*dialog);
+            dialog->show();
+            const QRect shown = dialog->geometry();
+            EXPECT_EQ(shown, DialogPlacement::Centred(shown.size(), area(source), screen));
+            EXPECT_TRUE(screen.contains(shown));
+            dialog->hide();
+        }
+    }
+    EXPECT_EQ(placement.Current(), Source::Book);
+}
+
+}
