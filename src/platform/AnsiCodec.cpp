@@ -114,8 +114,8 @@ std::u16string AnsiCodec::Decode(std::string_view bytes) {
         // end or the character that follows it.
         const char16_t unit = KeptCharacter(static_cast<unsigned char>(*in)).value_or(Replacement);
         std::memcpy(dst, &unit, sizeof unit);
-        dst += sizeof Replacement;
-        dstLeft -= sizeof Replacement;
+        dst += sizeof unit;
+        dstLeft -= sizeof unit;
         ++in;
         --inLeft;
     }

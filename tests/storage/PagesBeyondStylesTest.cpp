@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "BookCommandsFixture.h"
@@ -38,6 +39,8 @@ struct StyleCase {
     std::string styles;
     bool arial[4];  // which of the four pages keep their own look
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.what; }
 
 class PagesBeyondStylesTest : public BookCommandsFixture,
                               public ::testing::WithParamInterface<StyleCase> {
