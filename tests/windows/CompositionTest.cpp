@@ -108,7 +108,7 @@ TEST_F(CompositionTest, ComposedTextStandsApartFromCommittedTextAtEverySize)
         const QImage composing = left.txtMain->grab().toImage();
         Compose(left.txtMain, QString(), QStringLiteral("あ"));
         const QImage committed = left.txtMain->grab().toImage();
-        EXPECT_NE(composing, committed) << points << " points";
+        EXPECT_TRUE(composing != committed) << points << " points";
     }
 }
 
