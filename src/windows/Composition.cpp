@@ -1,8 +1,6 @@
 #include "windows/Composition.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QPalette>
 #include <QTextCharFormat>
 
@@ -44,10 +42,9 @@ bool Cancels(bool wasComposing, const QInputMethodEvent& event)
 
 void ForgetCancelled()
 {
+    // A composition in any other box than a page's is on screen, never hidden.
     if (auto* box = qobject_cast<PageTextBox*>(QApplication::focusWidget())) {
         box->ForgetCancelledComposition();
-    } else {
-        QGuiApplication::inputMethod()->reset();
     }
 }
 
