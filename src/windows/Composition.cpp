@@ -42,7 +42,8 @@ bool Cancels(bool wasComposing, const QInputMethodEvent& event)
 
 void ForgetCancelled()
 {
-    // A composition in any other box than a page's is on screen, never hidden.
+    // Only a page tells whether its composition is still on screen; that of
+    // another box is left alone rather than lost.
     if (auto* box = qobject_cast<PageTextBox*>(QApplication::focusWidget())) {
         box->ForgetCancelledComposition();
     }
