@@ -1,8 +1,6 @@
 #include "windows/Composition.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QPalette>
 #include <QTextCharFormat>
 
@@ -44,10 +42,10 @@ bool Cancels(bool wasComposing, const QInputMethodEvent& event)
 
 void ForgetCancelled()
 {
+    // Only a page tells whether its composition is still on screen; that of
+    // another box is left alone rather than lost.
     if (auto* box = qobject_cast<PageTextBox*>(QApplication::focusWidget())) {
         box->ForgetCancelledComposition();
-    } else {
-        QGuiApplication::inputMethod()->reset();
     }
 }
 

@@ -1,5 +1,5 @@
-"""Japanese typed through a real input method (ibus + mozc): composed, converted,
-committed, cancelled, and kept to the page where it began."""
+"""Japanese typed through a real input method (mozc under ibus and under fcitx5):
+composed, converted, committed, cancelled, and kept to the page where it began."""
 
 import os
 
@@ -32,9 +32,9 @@ def save_and_read(session, page, path):
         return saved.read()
 
 
-def cancelled_composition_stays_out(exe, _fixtures):
+def cancelled_composition_stays_out(exe, method):
     """A composition cancelled with Esc never comes back at the next focus move."""
-    with InputMethodSession(exe) as session:
+    with InputMethodSession(exe, method) as session:
         path, left, right = open_small_book(session, BOOK)
         session.compose(left, "ka")
         session.keys(left, "Escape", "Tab")
@@ -43,9 +43,9 @@ def cancelled_composition_stays_out(exe, _fixtures):
         check(session.running(), "the program ended")
 
 
-def composition_converts_and_commits(exe, _fixtures):
+def composition_converts_and_commits(exe, method):
     """ringo, Space, Return: the converted word goes in without a line break."""
-    with InputMethodSession(exe) as session:
+    with InputMethodSession(exe, method) as session:
         path, left, _right = open_small_book(session, BOOK)
         session.compose(left, "ringo")
         session.keys(left, "space", "Return")
@@ -54,10 +54,10 @@ def composition_converts_and_commits(exe, _fixtures):
         check(saved == expected, "the book saved as %s" % saved.hex(" "))
 
 
-def composition_keeps_its_page(exe, _fixtures):
+def composition_keeps_its_page(exe, method):
     """Ctrl+Right while composing belongs to the input method: no page turns,
     and Return commits into the page the composition began in."""
-    with InputMethodSession(exe) as session:
+    with InputMethodSession(exe, method) as session:
         book = b"1\r\n2\r\n3\r\n4\r\n"
         path, left, _right = open_small_book(session, book)
         session.compose(left, "ka")
@@ -69,7 +69,9 @@ def composition_keeps_its_page(exe, _fixtures):
 
 
 CASES = {
-    "cancelled_composition_stays_out": cancelled_composition_stays_out,
-    "composition_converts_and_commits": composition_converts_and_commits,
-    "composition_keeps_its_page": composition_keeps_its_page,
+    "%s_%s" % (method, case.__name__): (lambda exe, _fixtures, case=case, method=method:
+                                        case(exe, method))
+    for method in ("ibus", "fcitx5")
+    for case in (cancelled_composition_stays_out, composition_converts_and_commits,
+                 composition_keeps_its_page)
 }

@@ -1,4 +1,4 @@
-"""A Japanese input method (ibus with mozc) for the program under test.
+"""A Japanese input method (mozc under ibus or fcitx5) for the program under test.
 
 mozc refuses to run as root and ibus-daemon refuses a user without a passwd
 entry, so when the tests run as root the whole session (bus, input method
@@ -6,15 +6,19 @@ and program) runs as nobody, in a temporary home of its own."""
 
 import os
 import pwd
+import shutil
 import subprocess
 import time
 
 from harness import Failure, Session, check, wait_for
 
-ENGINE = "mozc-jp"
-# mozc lists to ibus only the engines its configuration names; the whole
-# file is needed, and it starts mozc in hiragana rather than in direct input.
-MOZC_CONFIG = """engines {
+UNPRIVILEGED = "nobody"
+# Input methods load their engines for a while after they start.
+START_TIMEOUT = 30.0
+
+# mozc lists to ibus only the engines its configuration names, so the whole
+# file is needed; it also starts mozc in hiragana rather than direct input.
+MOZC_IBUS_CONFIG = """engines {
   name : "mozc-jp"
   longname : "Mozc"
   layout : "default"
@@ -24,50 +28,95 @@ MOZC_CONFIG = """engines {
 }
 active_on_launch: True
 """
-UNPRIVILEGED = "nobody"
+
+FCITX5_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+
+# Every window starts in mozc, as a user's desktop that keeps it on does.
+FCITX5_CONFIG = """[Behavior]
+ActiveByDefault=True
+ShareInputState=All
+"""
 
 
 class InputMethodSession(Session):
-    """A Session whose program types through ibus + mozc.
+    """A Session whose program types through mozc under `method`, "ibus" or
+    "fcitx5".
 
     Fails, never skips, when the input method cannot start: the cases exist
     to prove that composing works on a real one."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, method):
         super().__init__(executable)
+        check(method in ("ibus", "fcitx5"), "no input method called %r" % method)
+        self.method = method
         self.user = _unprivileged_user()
 
     def __enter__(self):
         super().__enter__()
         try:
-            self._prepare_home()
+            config = os.path.join(self.root, ".config")
+            self.env.update({"XDG_CONFIG_HOME": config,
+                             "XDG_CACHE_HOME": os.path.join(self.root, ".cache")})
+            if self.method == "ibus":
+                self._write(os.path.join(config, "mozc", "ibus_config.textproto"),
+                            MOZC_IBUS_CONFIG)
+            else:
+                self._write(os.path.join(config, "fcitx5", "profile"), FCITX5_PROFILE)
+                self._write(os.path.join(config, "fcitx5", "config"), FCITX5_CONFIG)
+            self._give_all_away()
             self._start_bus()
-            self._start_ibus()
-        except BaseException:
-            self.__exit__(Failure, None, None)
+            if self.method == "ibus":
+                self._start_ibus()
+            else:
+                self._start_fcitx5()
+        except BaseException as error:
+            self.__exit__(type(error), error, None)
             raise
         return self
 
     def _start(self, argv, **kwargs):
-        if self.user is not None:
-            kwargs.update(user=self.user.pw_uid, group=self.user.pw_gid, extra_groups=[])
+        kwargs.update(self._user_kwargs())
         return super()._start(argv, **kwargs)
 
-    def _prepare_home(self):
-        config = os.path.join(self.root, ".config")
-        os.makedirs(os.path.join(config, "mozc"))
-        with open(os.path.join(config, "mozc", "ibus_config.textproto"), "w") as out:
-            out.write(MOZC_CONFIG)
-        self.env.update({"XDG_CONFIG_HOME": config, "XDG_CACHE_HOME": os.path.join(self.root, ".cache"),
-                         "QT_IM_MODULE": "ibus", "XMODIFIERS": "@im=ibus",
-                         "GTK_IM_MODULE": "ibus", "IBUS_NO_SNOOPER_APPS": ""})
+    def _user_kwargs(self):
+        if self.user is None:
+            return {}
+        return {"user": self.user.pw_uid, "group": self.user.pw_gid, "extra_groups": []}
+
+    @staticmethod
+    def _write(path, text):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as out:
+            out.write(text)
+
+    def _give_all_away(self):
+        for folder, _, files in os.walk(self.root):
+            self.give_away(folder)
+            for name in files:
+                self.give_away(os.path.join(folder, name))
+
+    def give_away(self, path):
+        """A file or folder that the program and the input method must be able to write."""
         if self.user is not None:
-            for folder, _, files in os.walk(self.root):
-                os.chown(folder, self.user.pw_uid, self.user.pw_gid)
-                for name in files:
-                    os.chown(os.path.join(folder, name), self.user.pw_uid, self.user.pw_gid)
+            os.chown(path, self.user.pw_uid, self.user.pw_gid)
 
     def _start_bus(self):
+        check(_found("dbus-daemon"), "dbus-daemon is missing: run scripts/setup")
         read_end, write_end = os.pipe()
         self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
                      "--print-address=%d" % write_end], pass_fds=(write_end,))
@@ -80,37 +129,38 @@ class InputMethodSession(Session):
     def _start_ibus(self):
         for tool in ("ibus-daemon", "ibus", "/usr/lib/ibus-mozc/ibus-engine-mozc"):
             check(_found(tool), "%s is missing: run scripts/setup" % tool)
+        self.env.update({"QT_IM_MODULE": "ibus", "XMODIFIERS": "@im=ibus"})
         # ibus-daemon ends with its parent, which this session keeps alive.
         self._start(["ibus-daemon", "--xim", "--replace", "--panel", "disable"])
-        wait_for(self._engine_is_mozc, "ibus to switch to %s" % ENGINE, timeout=30)
+        wait_for(self._ibus_engine_is_mozc, "ibus to switch to mozc", START_TIMEOUT)
 
-    def _engine_is_mozc(self):
+    def _ibus_engine_is_mozc(self):
         # Switching may report failure although it worked, and fails while
         # ibus still loads its engines: the plain query tells.
-        self._ibus("engine", ENGINE)
-        return self._ibus("engine").strip() == ENGINE
+        self._tool("ibus", "engine", "mozc-jp")
+        return self._tool("ibus", "engine").strip() == "mozc-jp"
 
-    def _ibus(self, *argv):
+    def _start_fcitx5(self):
+        for tool in ("fcitx5", "fcitx5-remote"):
+            check(_found(tool), "%s is missing: run scripts/setup" % tool)
+        check(os.path.exists(_qt6_plugin("libfcitx5platforminputcontextplugin.so")),
+              "fcitx5's Qt 6 front end is missing: run scripts/setup")
+        self.env.update({"QT_IM_MODULE": "fcitx", "XMODIFIERS": "@im=fcitx"})
+        self._start(["fcitx5", "--disable=notificationitem"])
+        wait_for(lambda: self._tool("fcitx5-remote", "-n").strip() == "mozc",
+                 "fcitx5 to run mozc", START_TIMEOUT)
+
+    def _tool(self, *argv):
         try:
-            result = subprocess.run(["ibus", *argv], env=self.env, capture_output=True,
-                                    text=True, timeout=10, **self._user_kwargs())
+            result = subprocess.run(list(argv), env=self.env, capture_output=True, text=True,
+                                    timeout=10, **self._user_kwargs())
         except subprocess.TimeoutExpired:
             return ""
         return result.stdout
 
-    def _user_kwargs(self):
-        if self.user is None:
-            return {}
-        return {"user": self.user.pw_uid, "group": self.user.pw_gid, "extra_groups": []}
-
-    def give_away(self, path):
-        """A file the program must be able to write."""
-        if self.user is not None:
-            os.chown(path, self.user.pw_uid, self.user.pw_gid)
-
     def wait_composing_ready(self, page):
-        """Gives the page's window the focus and lets ibus take it up: keys
-        sent before that reach the page as plain letters."""
+        """Gives the page's window the focus and lets the input method take it
+        up: keys sent before that reach the page as plain letters."""
         self.xdotool("windowfocus", "--sync", page["id"])
         time.sleep(1.0)
 
@@ -123,7 +173,10 @@ class InputMethodSession(Session):
 def _unprivileged_user():
     if os.getuid() != 0:
         return None
-    return pwd.getpwnam(UNPRIVILEGED)
+    try:
+        return pwd.getpwnam(UNPRIVILEGED)
+    except KeyError:
+        raise Failure("running as root needs the user %s for the input method" % UNPRIVILEGED)
 
 
 def _found(tool):
@@ -131,3 +184,12 @@ def _found(tool):
         return os.access(tool, os.X_OK)
     return any(os.access(os.path.join(folder, tool), os.X_OK)
                for folder in os.environ.get("PATH", "/usr/bin").split(os.pathsep))
+
+
+def _qt6_plugin(name):
+    folder = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
+    if shutil.which("qtpaths6"):
+        result = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"],
+                                capture_output=True, text=True, check=False)
+        folder = result.stdout.strip() or folder
+    return os.path.join(folder, "platforminputcontexts", name)

@@ -14,9 +14,8 @@ protected:
         left.show();
         OpenBook();
         MakePages(10, 5);
-        for (PageWindow* window : {static_cast<PageWindow*>(&left), static_cast<PageWindow*>(&right)}) {
-            window->txtMain->SetInputMethodReset([this] { ++resets; });
-        }
+        left.txtMain->SetInputMethodReset([this] { ++resets; });
+        right.txtMain->SetInputMethodReset([this] { ++resets; });
     }
 
     // As ibus sends it: the composed text underlined, the cursor after it.
@@ -62,7 +61,8 @@ TEST_F(CompositionTest, ACompositionEndingWithNothingCommittedIsForgotten)
         book.Display.ShowPages();
         resets = 0;
         for (const Step& step : c.steps) {
-            Compose(left.txtMain, QString::fromUtf16(step.preedit), QString::fromUtf16(step.commit));
+            Compose(left.txtMain, QString::fromUtf16(step.preedit),
+                    QString::fromUtf16(step.commit));
         }
         EXPECT_EQ(resets, c.resets) << QString::fromUtf16(c.page).toStdString();
         EXPECT_EQ(book.Store.PageText(5), c.page);
@@ -74,10 +74,8 @@ TEST_F(CompositionTest, TheProgramsOwnFocusMovesForgetACancelledComposition)
 {
     QApplication::setActiveWindow(&left);
     left.txtMain->setFocus();
-    {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(left.txtMain, &tab);
-    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(left.txtMain, &tab);
     EXPECT_EQ(resets, 1);
 
     // A composition on screen is the user's text: closing the book leaves
@@ -89,6 +87,7 @@ TEST_F(CompositionTest, TheProgramsOwnFocusMovesForgetACancelledComposition)
     left.CloseBook();
     EXPECT_EQ(resets, 0);
 
+    // Nothing shown in the page: closing forgets what the input method kept.
     Compose(right.txtMain, QString(), QStringLiteral("か"));
     OpenBook();
     QApplication::setActiveWindow(&left);
@@ -108,7 +107,7 @@ TEST_F(CompositionTest, ComposedTextStandsApartFromCommittedTextAtEverySize)
         const QImage composing = left.txtMain->grab().toImage();
         Compose(left.txtMain, QString(), QStringLiteral("あ"));
         const QImage committed = left.txtMain->grab().toImage();
-        EXPECT_NE(composing, committed) << points << " points";
+        EXPECT_TRUE(composing != committed) << points << " points";
     }
 }
 
