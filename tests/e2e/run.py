@@ -4,9 +4,10 @@ import os
 import sys
 
 import cases_book
+import cases_desktop
 import cases_start
 
-CASES = {**cases_start.CASES, **cases_book.CASES}
+CASES = {**cases_start.CASES, **cases_book.CASES, **cases_desktop.CASES}
 
 
 def main(argv):
