@@ -39,6 +39,17 @@ def open_about(session, left):
     return wait_about(session)
 
 
+def wait_keyboard_in_page(session, closing):
+    """Waits until the box has gone and the keyboard is in one of the pages."""
+    def probe():
+        shown = session.shown_windows()
+        if any(w["id"] == closing["id"] for w in shown):
+            return False
+        focus = session.x("xdotool", "getwindowfocus", check_status=False).strip()
+        return focus in {w["id"] for w in session.pages()}
+    wait_for(probe, "the keyboard back in a page")
+
+
 def typed_key(session, *keys):
     """Keys sent to whichever window holds the keyboard, as a user types them."""
     session.xdotool("key", "--delay", "30", *keys)
@@ -79,13 +90,15 @@ def wm_keyboard_returns_to_page(exe, fixtures):
         left, _ = cases_book.open_book(session, path)
         about = open_about(session, left)
         session.keys(about, "Escape")
+        wait_keyboard_in_page(session, about)
         typed_key(session, "ctrl+shift+Up")
         session.wait_pages(CLOSED)
         typed_key(session, "ctrl+shift+Down")
         left, _ = session.wait_pages(OPENED)
         cases_book.replace_text(session, left, "a")
         session.keys(left, "Escape")
-        session.answer("Escape")              # Cancel: the program goes on
+        box = session.answer("Escape")        # Cancel: the program goes on
+        wait_keyboard_in_page(session, box)
         typed_key(session, "b", "ctrl+s")
         expected.set_text(1, "ab")
         cases_book.wait_saved(session, path, expected)
