@@ -1,5 +1,5 @@
-// The yardstick for start-up: a bare Qt Widgets program showing one small
-// frameless window, as the closed book does.
+// Beside the yardstick, for information: a bare Qt Widgets program showing
+// one small frameless window that draws no text, so loads no font at all.
 #include <QApplication>
 #include <QWidget>
 

@@ -1,10 +1,9 @@
-// The least a program showing this book can hold: the bare window of
-// bare_window.cpp with one Japanese caption drawn in the Japanese font, and
-// the page store filled with a full book of 32766 pages, with nothing else
-// of the program. Its memory is the floor under the program's own.
+// The least a program showing this book can hold: the window of
+// caption_window.cpp with its one Japanese caption, and the page store
+// filled with a full book of 32766 pages, with nothing else of the program.
+// Its memory less the caption window's is the page store's share.
 #include <QApplication>
 #include <QLabel>
-#include <QWidget>
 
 #include <string>
 
@@ -23,10 +22,9 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Noto Sans CJK JP")});
     QApplication::setFont(font);
-    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    QLabel window(QStringLiteral("カード綴"), nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    window.setAlignment(Qt::AlignCenter);
     window.setGeometry(333, 333, 157, 55);
-    QLabel caption(QStringLiteral("単語帳"), &window);
-    caption.setGeometry(4, 4, 149, 47);
     window.show();
     return QApplication::exec();
 }

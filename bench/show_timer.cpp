@@ -5,7 +5,9 @@
 //
 // With --open-cover first, it then clicks the middle of that window (the
 // closed book's cover), waits for the next window (the right page) to be
-// mapped, and prints the memory once settled again after the others.
+// mapped, and prints the memory once settled again after the others. With
+// --last-page as well, it turns the opened book to its last pages (Ctrl+Down)
+// before it reads that memory.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -105,17 +107,31 @@ bool ClickMiddleAndWaitForMap(Display* display, Window window)
     return false;
 }
 
+// The key goes to whichever page has the keyboard: either turns the book.
+bool TurnToLastPage()
+{
+    if (std::system("xdotool key ctrl+Down") != 0) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const bool openCover = argc > 1 && std::string(argv[1]) == "--open-cover";
-    if (openCover) {
+    bool openCover = false;
+    bool lastPage = false;
+    while (argc > 1 && std::string(argv[1]).rfind("--", 0) == 0) {
+        const std::string option = argv[1];
+        openCover = openCover || option == "--open-cover";
+        lastPage = lastPage || option == "--last-page";
         --argc;
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: show_timer [--open-cover] PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: show_timer [--open-cover [--last-page]] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -151,7 +167,8 @@ int main(int argc, char** argv)
     std::printf("%.4f %.4f %ld", shown.MapSeconds, shown.PaintSeconds, rss);
     if (openCover) {
         rss = -1;
-        if (ClickMiddleAndWaitForMap(display, shown.Mapped)) {
+        if (ClickMiddleAndWaitForMap(display, shown.Mapped)
+            && (!lastPage || TurnToLastPage())) {
             SettleAndReadMemory(child, rss);
         } else {
             std::fprintf(stderr, "show_timer: the cover did not open\n");

@@ -64,10 +64,12 @@ bool TaskbarHint::eventFilter(QObject* watched, QEvent* event)
     // Qt sends the show event after the native window exists and before it
     // maps it.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
+        // Other platforms may answer for X11 without a connection to it.
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
         auto* window = static_cast<QWidget*>(watched);
-        if (x11 != nullptr && window->isWindow()) {
-            AddSkipStates(x11->connection(), static_cast<xcb_window_t>(window->winId()));
+        if (connection != nullptr && window->isWindow()) {
+            AddSkipStates(connection, static_cast<xcb_window_t>(window->winId()));
         }
     }
     return QObject::eventFilter(watched, event);

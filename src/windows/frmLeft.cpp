@@ -18,6 +18,7 @@
 #include "windows/ColorValue.h"
 #include "windows/Composition.h"
 #include "windows/DropSequence.h"
+#include "windows/FocusReturn.h"
 #include "windows/KeyInput.h"
 #include "windows/PageTextBox.h"
 #include "windows/PointerButtons.h"
@@ -72,6 +73,7 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     createCover();
     createInput(*this, right_);
     createInput(right_, *this);
+    new FocusReturn(*this, right_);
     book.Display.AttachViews(*this, right_);
     // Moving the book under a still pointer makes the window system report
     // the pointer's new place as a crossing, after which the motion to that

@@ -42,9 +42,12 @@ class Session:
     Used as a context manager: every process it started is ended and the
     temporary folder removed on every way out."""
 
-    def __init__(self, executable, with_tray=False):
+    def __init__(self, executable, with_tray=False, wm=None, dpi=None):
         self.executable = executable
         self.with_tray = with_tray
+        # The whole suite runs again under a window manager named in E2E_WM.
+        self.wm = wm or os.environ.get("E2E_WM") or None
+        self.dpi = dpi
         self.processes = []
         self.program = None
         self.root = tempfile.mkdtemp(prefix="cardtsuzuri-e2e-")
@@ -63,6 +66,7 @@ class Session:
         shutil.copy2(self.executable, self.program_folder)
         self.env = self._environment(runtime)
         self._start_display()
+        self._start_desktop()
         if self.with_tray:
             self._start(["trayer", "--edge", "bottom", "--align", "right",
                          "--widthtype", "pixel", "--width", "64", "--height", "32"])
@@ -70,6 +74,13 @@ class Session:
             wait_for(lambda: self.x("xdotool", "search", "--onlyvisible", "--name", "^panel$",
                                     check_status=False).strip(), "the notification area")
         return self
+
+    def _start_desktop(self):
+        import desktop
+        if self.dpi:
+            desktop.set_screen_dpi(self, self.dpi)
+        if self.wm:
+            desktop.start_window_manager(self, self.wm)
 
     def __exit__(self, exc_type, _exc, _tb):
         if exc_type is not None:
@@ -180,9 +191,15 @@ class Session:
         return windows
 
     def _geometry(self, wid):
-        out = self.x("xdotool", "getwindowgeometry", "--shell", wid, check_status=False)
-        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        if "X" not in values:
+        # xwininfo, not xdotool: xdotool counts a window manager's frame
+        # offset twice for a framed window.
+        out = self.x("xwininfo", "-id", wid, check_status=False)
+        values = {key.strip(): value.strip() for key, _, value in
+                  (line.partition(":") for line in out.splitlines())}
+        values = {"X": values.get("Absolute upper-left X"),
+                  "Y": values.get("Absolute upper-left Y"),
+                  "WIDTH": values.get("Width"), "HEIGHT": values.get("Height")}
+        if values["X"] is None:
             return None
         kind = self.x("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", "_NET_WM_NAME",
                       check_status=False)
