@@ -12,10 +12,6 @@ from places import CLOSED, OPENED, PAGE_SIZE, RIGHT_PAGE_STEP, cover_point, hand
 WINDOW_MANAGER = os.environ.get("E2E_WM") or "openbox"
 
 ABOUT_TITLE = "カード綴のﾊﾞｰｼﾞｮﾝ情報"
-# Titles without the suffix that Qt adds for the application's display name
-# come with the dialog work of issue 13 (branch work-f); until that is
-# merged, a wrong title is reported but does not fail the case.
-TITLES_AS_DESIGNED = True
 ABOUT_CLIENT_PLACE = (156, 129)   # 2340, 1935 twips
 
 
@@ -71,10 +67,7 @@ def wm_places_and_taskbar(exe, _fixtures):
         check((about["x"], about["y"]) == ABOUT_CLIENT_PLACE,
               "About window's client area at %r" % ((about["x"], about["y"]),))
         check_off_taskbar(session, [about])
-        if TITLES_AS_DESIGNED or about["name"] == ABOUT_TITLE:
-            check(about["name"] == ABOUT_TITLE, "About window titled %r" % about["name"])
-        else:
-            print("pending: About window titled %r" % about["name"])
+        check(about["name"] == ABOUT_TITLE, "About window titled %r" % about["name"])
         session.keys(about, "Escape")
         wait_for(lambda: all(w["id"] != about["id"] for w in session.shown_windows()),
                  "the About window to close")
