@@ -29,10 +29,17 @@ int CreateTemp(FileLayer& files, const std::string& temp) {
 }
 
 // Whether the temporary file now has the owner and the group of old. A file
-// shared in a group must stay its owner's, and writable by its group.
+// shared in a group must stay its owner's, and writable by its group. Only a
+// file that needs another owner asks for one: file systems without owners
+// refuse every change.
 bool KeepOwner(FileLayer& files, int fd, const struct stat& old, const std::string& target) {
-    int rc = files.Fchown(fd, old.st_uid, old.st_gid);
-    if (rc == -EPERM) return false;
+    struct stat made {};
+    int rc = files.Fstat(fd, &made);
+    if (rc < 0) Fail(rc, target);
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) return true;
+    rc = files.Fchown(fd, old.st_uid, old.st_gid);
+    // EINVAL: an owner that this user namespace cannot name.
+    if (rc == -EPERM || rc == -EINVAL || rc == -EOPNOTSUPP || rc == -ENOSYS) return false;
     if (rc < 0) Fail(rc, target);
     return true;
 }

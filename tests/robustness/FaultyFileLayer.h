@@ -11,9 +11,9 @@
 // The POSIX file layer, except that call number FailAt (counted from 1 over
 // every call) fails with Errno. When Persistent, every later call of the
 // same kind fails too, the way a full disk goes on refusing writes. Calls
-// records each call with the file it concerns. RefuseNewFiles and
-// RefuseOwners play a folder that refuses new files and a process that may
-// not give a file away, as an ordinary user meets them.
+// records each call with the file it concerns. RefuseNewFiles plays a folder
+// that refuses new files; RefuseOwners a user saving a file of another user,
+// whose new files are the user's own and who may not give them away.
 class FaultyFileLayer : public FileLayer {
 public:
     struct Call {
@@ -52,6 +52,7 @@ public:
         if (RefuseNewFiles && (flags & O_CREAT) && posix_.Stat(path, &status) == -ENOENT) return -EACCES;
         int fd = posix_.Open(path, flags, mode);
         if (fd >= 0) names_[fd] = path;
+        if (fd >= 0) made_[fd] = (flags & O_CREAT) != 0;
         return fd;
     }
     ssize_t Read(int fd, void* buffer, size_t size) override
@@ -65,7 +66,10 @@ public:
     int Fsync(int fd) override { return Fails("fsync", names_[fd]) ? -Errno : posix_.Fsync(fd); }
     int Fstat(int fd, struct stat* status) override
     {
-        return Fails("fstat", names_[fd]) ? -Errno : posix_.Fstat(fd, status);
+        if (Fails("fstat", names_[fd])) return -Errno;
+        int rc = posix_.Fstat(fd, status);
+        if (rc == 0 && RefuseOwners && made_[fd]) status->st_uid += 1;
+        return rc;
     }
     int Fchmod(int fd, mode_t mode) override
     {
@@ -89,6 +93,7 @@ public:
     {
         bool fail = Fails("close", names_[fd]);
         names_.erase(fd);
+        made_.erase(fd);
         int rc = posix_.Close(fd);
         return fail ? -Errno : rc;
     }
@@ -127,5 +132,6 @@ private:
 
     PosixFileLayer posix_;
     std::map<int, std::string> names_;
+    std::map<int, bool> made_;
     std::string failing_;
 };

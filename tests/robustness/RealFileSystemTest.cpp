@@ -138,10 +138,16 @@ protected:
         fs::permissions(folder.Path(), fs::perms(0755));
     }
 
-    // The save as the user nobody, who may write only what it owns.
-    std::string SaveAsNobody()
+    // The save as the user nobody, who may write only what it owns; with a
+    // file-size limit of sizeLimit bytes unless that is 0.
+    std::string SaveAsNobody(rlim_t sizeLimit = 0)
     {
-        return InChild([this] {
+        return InChild([this, sizeLimit] {
+            if (sizeLimit != 0) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{sizeLimit, sizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
             if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
                 ::setresuid(Nobody, Nobody, Nobody) != 0)
                 return std::string("cannot become nobody");
@@ -173,6 +179,15 @@ TEST_F(AsNobodyTest, AReadOnlyFileKeepsItsBytes)
     EXPECT_EQ(folder.Read("b.kdt"), oldStyles);
     EXPECT_EQ(folder.Read("Default.ini"), oldSettings);
     EXPECT_EQ(folder.Entries(), 3u);
+}
+
+// Written in place, a save cut short by the limit puts the old bytes back.
+TEST_F(AsNobodyTest, AFileSizeLimitInAReadOnlyFolderKeepsTheOldFiles)
+{
+    WriteOldFiles();
+    for (const char* name : {"b.txt", "b.kdt", "Default.ini"}) GiveToNobody(folder.Path() / name);
+    EXPECT_EQ(SaveAsNobody(100), "File_Save Error-61 edited");
+    ExpectOldFiles();
 }
 
 TEST_F(AsNobodyTest, AFileOfAnotherUserIsNotReplaced)

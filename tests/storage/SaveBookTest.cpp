@@ -128,13 +128,15 @@ TEST_F(SaveBookTest, AnyFailingCallLosesNothing)
 TEST_F(SaveBookTest, AFailingReadLeavesTheBook)
 {
     folder.Write("b.txt", "new\r\n");
-    MakePages(3);
-    bookFile.SetFileName(folder.File("mine.txt"));
-    for (int failAt = 1; failAt <= 4; ++failAt) {
+    for (int failAt = 1; failAt <= 5; ++failAt) {
+        MakePages(3);
+        bookFile.SetFileName(folder.File("mine.txt"));
         files.Calls.clear();
         files.FailAt = failAt;
         OpenThroughDialog("b.txt");
         files.FailAt = 0;
+        // Looking for what killed saves left may fail; the open goes on.
+        if (files.Calls[static_cast<size_t>(failAt - 1)] == "list") continue;
         if (book.Store.PageText(1) == u"new") {
             break;  // the calls of the text file are all past
         }
