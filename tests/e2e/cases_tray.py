@@ -89,11 +89,12 @@ def status_notifier_waits_for_the_end_question(exe, fixtures):
         session.keys(left, "Escape")
         question = session.wait_dialog()
         session.xdotool("mousemove", "--sync", *map(str, POINTER))
-        tray.activate(item, *POINTER)
-        tray.context_menu(item, *POINTER)
+        for call in (tray.activate, tray.context_menu):
+            call(item, *POINTER)
+            time.sleep(1)
+            check(not menus(session), "%s popped a menu over the question" % call.__name__)
         tray.click(item, "終了")
         time.sleep(1)
-        check(not menus(session), "a menu popped up over the question")
         dialogs = [w for w in session.shown_windows() if w["type"] == "DIALOG"]
         check([d["id"] for d in dialogs] == [question["id"]], "%d questions" % len(dialogs))
         session.answer("Escape")
