@@ -1,5 +1,6 @@
 #pragma once
 
+class CommandGate;
 class DropOpener;
 class KeyCommand;
 class MessageBox;
@@ -13,4 +14,6 @@ struct WindowLinks {
     PopupMenus* Popups = nullptr;
     DropOpener* Drops = nullptr;
     MessageBox* Messages = nullptr;
+    // Refuses a drop while another command waits for an answer.
+    CommandGate* Gate = nullptr;
 };
