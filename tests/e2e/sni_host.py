@@ -139,6 +139,10 @@ class Bus:
             self.address = pipe.readline().strip()
         harness.check(self.address, "dbus-daemon gave no address")
         session.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        if "ASAN_OPTIONS" in session.env:
+            # Qt's own D-Bus code has no frame pointers: full stacks let the
+            # leak suppressions name the Qt function that keeps its data.
+            session.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         import dbus
         self.connection = dbus.bus.BusConnection(self.address)
 
