@@ -48,6 +48,7 @@ Program::Program(Options options)
     links.Popups = &dummy_;
     links.Drops = this;
     links.Messages = &messages_;
+    links.Gate = &dummy_.Gate();
     left_.AttachInput(links);
     dummy_.PlaceDialogsBy(placement_);
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class CommandGate;
 class DropOpener;
 class KeyCommand;
 class MessageBox;
@@ -18,4 +19,6 @@ struct WindowLinks {
     // Whether the left button is down now; the window system's answer
     // (LeftButtonHeld) when missing.
     std::function<bool()> LeftButtonHeld;
+    // Refuses a drop while another command waits for an answer.
+    CommandGate* Gate = nullptr;
 };

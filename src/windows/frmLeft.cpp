@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Book.h"
+#include "core/CommandGate.h"
 #include "platform/RunError.h"
 #include "storage/clsFileManage.h"
 #include "windows/ColorValue.h"
@@ -368,7 +369,14 @@ void frmLeft::OpenDroppedFiles(const QStringList& paths, bool everyFile)
         names.push_back(path.toStdU16String());
     }
     try {
-        DropSequence(PageBook().Flags, *links_.Messages, *links_.Drops).OpenFiles(names, everyFile);
+        const auto open = [&] {
+            DropSequence(PageBook().Flags, *links_.Messages, *links_.Drops).OpenFiles(names, everyFile);
+        };
+        if (links_.Gate != nullptr) {
+            links_.Gate->Run(open);
+        } else {
+            open();
+        }
     } catch (const RunError&) {
         // The open path reports its own failures; the program goes on.
     }

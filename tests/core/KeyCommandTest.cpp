@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BookFixture.h"
+#include "core/CommandGate.h"
 
 namespace {
 
@@ -159,6 +160,25 @@ TEST_F(KeyCommandTest, LeafForwardAtTheEndAsksTwice)
     keys.Run(VirtualKey::Right, Ctrl, true);
     EXPECT_EQ(messages.Boxes.size(), 2u);
     EXPECT_EQ(book.Store.CurrentPage, 9);
+}
+
+// While another command waits, a command key is still kept out of the text
+// but runs nothing.
+TEST_F(KeyCommandTest, ABusyGateRefusesTheCommandButKeepsTheKey)
+{
+    CommandGate gate;
+    KeyCommand gated{book, actions, &gate};
+    bool ranInside = true;
+    gate.Run([&] {
+        ranInside = gated.Run(VirtualKey::Escape, 0, true) && gated.Run(VirtualKey::Right, Ctrl, true);
+    });
+    EXPECT_TRUE(ranInside);
+    EXPECT_TRUE(actions.Calls.empty());
+    EXPECT_EQ(book.Store.CurrentPage, 5);
+    EXPECT_FALSE(gated.Run(VirtualKey::Tab, 0, true));
+
+    EXPECT_TRUE(gated.Run(VirtualKey::Escape, 0, true));
+    EXPECT_EQ(actions.Calls, std::vector<std::string>{"End"});
 }
 
 }  // namespace

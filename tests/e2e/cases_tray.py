@@ -2,13 +2,14 @@
 press, the menu over D-Bus with its enabled states, and no menu or command
 while a question waits."""
 
+import os
 import time
 
 from cases_book import copy_sample, replace_text
 from cases_start import check_settings_file
 from harness import Session, check, wait_for
 from places import CLOSED, OPENED, cover_point
-from sni_host import Bus
+from sni_host import WATCHER, Bus
 
 TITLE = "カード綴"
 POINTER = (600, 420)   # away from where Xvfb puts the pointer
@@ -89,11 +90,12 @@ def status_notifier_waits_for_the_end_question(exe, fixtures):
         session.keys(left, "Escape")
         question = session.wait_dialog()
         session.xdotool("mousemove", "--sync", *map(str, POINTER))
-        tray.activate(item, *POINTER)
-        tray.context_menu(item, *POINTER)
+        for call in (tray.activate, tray.context_menu):
+            call(item, *POINTER)
+            time.sleep(1)
+            check(not menus(session), "%s popped a menu over the question" % call.__name__)
         tray.click(item, "終了")
         time.sleep(1)
-        check(not menus(session), "a menu popped up over the question")
         dialogs = [w for w in session.shown_windows() if w["type"] == "DIALOG"]
         check([d["id"] for d in dialogs] == [question["id"]], "%d questions" % len(dialogs))
         session.answer("Escape")
@@ -123,6 +125,76 @@ def xembed_right_press_pops_one_menu(exe, _fixtures):
         session.wait_program_end()
 
 
+PANEL_CONFIG = """[General]
+panels=panel1
+
+[panel1]
+panelSize=32
+plugins=statusnotifier
+position=Bottom
+width=100
+widthPercent=true
+
+[statusnotifier]
+type=statusnotifier
+"""
+
+
+def windows_of(session, process):
+    out = session.x("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                    check_status=False)
+    return [w for w in map(session._geometry, out.split()) if w]
+
+
+def start_lxqt_panel(session):
+    """An LXQt panel with its status-notifier plugin alone, which is the
+    watcher and the host on the session's private bus."""
+    bus = Bus(session)
+    config = os.path.join(session.root, "panel.conf")
+    with open(config, "w", encoding="utf-8") as out:
+        out.write(PANEL_CONFIG)
+    panel = session._start(["lxqt-panel", "--config", config])
+    tray = bus.tray()
+    wait_for(lambda: bus.connection.name_has_owner(WATCHER) and tray.host_registered(),
+             "the panel's watcher")
+    bar = wait_for(lambda: next((w for w in windows_of(session, panel) if w["height"] == 32),
+                                None), "the panel")
+    return panel, tray, bar
+
+
+def lxqt_panel_shows_one_menu_per_press(exe, _fixtures):
+    """In a real panel a left press pops the program's menu and a right press the
+    panel's own copy of it, read over D-Bus; each press shows one menu, and End
+    from the panel's menu ends the program."""
+    # The panel places itself through a window manager, as on a desktop.
+    with Session(exe, wm=os.environ.get("E2E_WM") or "openbox") as session:
+        panel, tray, bar = start_lxqt_panel(session)
+        session.start_program()
+        item = tray.wait_item()
+        # The plugin's only button stands at the panel's start.
+        icon = (bar["x"] + 14, bar["y"] + bar["height"] // 2)
+
+        def shown_menus():
+            return [("the panel", w) for w in windows_of(session, panel) if w["id"] != bar["id"]] \
+                + [("the program", w) for w in session.shown_windows()
+                   if w["type"] not in ("UTILITY", "DIALOG")]
+
+        session.xdotool("mousemove", "--sync", *map(str, icon))
+        for button, owner in ((1, "the program"), (3, "the panel")):
+            session.xdotool("click", str(button))
+            wait_for(shown_menus, "a menu from %s" % owner)
+            time.sleep(1)
+            shown = [whose for whose, _ in shown_menus()]
+            check(shown == [owner], "menus of %s after button %d" % (shown, button))
+            if button == 1:
+                session.xdotool("key", "Escape")
+                wait_for(lambda: not shown_menus(), "the menu to close")
+        session.xdotool("key", "--delay", "30", "Up", "Return")   # 終了, the last item
+        session.wait_program_end()
+        tray.wait_no_item()
+
+
 CASES = {f.__name__: f for f in (status_notifier_item_and_menu,
                                  status_notifier_waits_for_the_end_question,
-                                 xembed_right_press_pops_one_menu)}
+                                 xembed_right_press_pops_one_menu,
+                                 lxqt_panel_shows_one_menu_per_press)}

@@ -139,13 +139,20 @@ class Bus:
             self.address = pipe.readline().strip()
         harness.check(self.address, "dbus-daemon gave no address")
         session.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        if "ASAN_OPTIONS" in session.env:
+            # Qt's own D-Bus code has no frame pointers: full stacks let the
+            # leak suppressions name the Qt function that keeps its data.
+            session.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         import dbus
         self.connection = dbus.bus.BusConnection(self.address)
+
+    def tray(self):
+        return Tray(self.connection)
 
     def start_watcher(self):
         self.session._start([sys.executable, os.path.abspath(__file__)])
         harness.wait_for(lambda: self.connection.name_has_owner(WATCHER), "the watcher")
-        return Tray(self.connection)
+        return self.tray()
 
 
 class Tray:
@@ -157,6 +164,9 @@ class Tray:
     def _watcher(self, name):
         proxy = self.connection.get_object(WATCHER, WATCHER_PATH)
         return proxy.Get(WATCHER, name, dbus_interface=PROPERTIES)
+
+    def host_registered(self):
+        return bool(self._watcher("IsStatusNotifierHostRegistered"))
 
     def items(self):
         return [str(i) for i in self._watcher("RegisteredStatusNotifierItems")]

@@ -60,9 +60,17 @@ public:
     void OpenBook() override { Calls.push_back("OpenBook"); }
     void SaveBook(bool saveAs) override { Calls.push_back(saveAs ? "SaveAs" : "Save"); }
     void CloseBook() override { Calls.push_back("CloseBook"); }
-    void End() override { Calls.push_back("End"); }
+    void End() override
+    {
+        Calls.push_back("End");
+        if (WhileEndAsks) {
+            WhileEndAsks();
+        }
+    }
 
     std::vector<std::string> Calls;
+    // Runs inside End, where the End question would wait for its answer.
+    std::function<void()> WhileEndAsks;
 };
 
 // Text boxes and a cover that report fixed fonts and record what they get.

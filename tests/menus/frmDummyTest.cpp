@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 
 #include "DummyFixture.h"
 
@@ -150,6 +152,71 @@ TEST_F(frmDummyTest, AboutOpensOneWindowWithoutWaiting)
     dummy->CloseAbout();
     EXPECT_EQ(dummy->About(), nullptr);
     dummy->CloseAbout();  // a window never opened stays closed
+}
+
+// Tray and D-Bus requests pass the modal blocking of the windows, so the
+// owner refuses them itself while anything waits for the user.
+class RefusedWhileWaiting : public DummyFixture {
+protected:
+    // Every way into a command; returns what ran.
+    std::vector<std::string> TryEverything()
+    {
+        const std::vector<std::string> before = actions.Calls;
+        shownMenu.clear();
+        dummy->PopUpTrayMenu();
+        dummy->PopUpMainMenu(true);
+        dummy->PopUpPageMenu();
+        for (const char* item : {"Tmnu_End", "mnu_End", "Tmnu_Index", "mnu_File_Save"}) {
+            dummy->Item(item)->trigger();
+        }
+        EXPECT_EQ(shownMenu, "");
+        return {actions.Calls.begin() + static_cast<long>(before.size()), actions.Calls.end()};
+    }
+};
+
+TEST_F(RefusedWhileWaiting, TheEndQuestion)
+{
+    dummy->SetIndexItemsEnabled(true);
+    std::vector<std::string> ranInside{"not asked"};
+    actions.WhileEndAsks = [&] {
+        actions.WhileEndAsks = nullptr;
+        ranInside = TryEverything();
+    };
+    choose = "Tmnu_End";
+    dummy->PopUpTrayMenu();
+    EXPECT_EQ(ranInside, std::vector<std::string>{});
+    EXPECT_FALSE(dummy->LeftSelected());  // the main menu's flags stay the first command's
+    EXPECT_FALSE(dummy->Gate().Busy());
+
+    choose = "Tmnu_Index";
+    dummy->PopUpTrayMenu();
+    EXPECT_EQ(actions.Calls, (std::vector<std::string>{"End", "CloseBook"}));
+}
+
+TEST_F(RefusedWhileWaiting, AModalDialogOrAnOpenMenu)
+{
+    QDialog modal;
+    modal.setModal(true);
+    QMenu open;
+    open.addAction(QStringLiteral("x"));
+    struct Case {
+        const char* What;
+        std::function<void()> Show;
+        std::function<void()> Hide;
+    };
+    const Case cases[] = {
+        {"a modal dialog", [&] { modal.show(); }, [&] { modal.hide(); }},
+        {"an open menu", [&] { open.popup(QPoint(10, 10)); }, [&] { open.hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Show();
+        EXPECT_EQ(TryEverything(), std::vector<std::string>{});
+        c.Hide();
+        actions.Calls.clear();
+        dummy->Item("mnu_File_Save")->trigger();
+        EXPECT_EQ(actions.Calls, std::vector<std::string>{"Save"});
+    }
 }
 
 TEST_F(frmDummyTest, RunsWithoutANotificationArea)

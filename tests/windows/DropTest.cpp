@@ -82,6 +82,16 @@ TEST_F(DropTest, DropsWithoutFileNamesDoNothing)
     EXPECT_EQ(Shown(left), "");
 }
 
+TEST_F(DropTest, NoDropOpensWhileAnotherCommandWaits)
+{
+    std::unique_ptr<QMimeData> data(Files(1));
+    gate.Run([&] { Drop(left, *data); });
+    EXPECT_TRUE(drops.Calls.empty());
+    EXPECT_TRUE(messages.Boxes.empty());
+    Drop(left, *data);
+    EXPECT_EQ(drops.Calls, Opened(1));
+}
+
 struct QuestionCase {
     int answer;
     bool saveSucceeds;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Book.h"
+#include "core/CommandGate.h"
 #include "core/KeyCommand.h"
 #include "fakes/RecordingMessageBox.h"
 #include "platform/RunError.h"
@@ -83,7 +84,7 @@ protected:
         bookFile.SetPath(u"/books/Data");
         bookFile.SetName(u"新規カード");
         bookFile.SetExtension(u".txt");
-        left.AttachInput({&keys, &popups, &drops, &messages, {}});
+        left.AttachInput({&keys, &popups, &drops, &messages, {}, &gate});
     }
 
     // A book of `count` pages "p1", "p2", ... opened at `current`.
@@ -110,5 +111,6 @@ protected:
     RecordingPopups popups;
     RecordingDropOpener drops;
     WindowKeyActions actions{left};
-    KeyCommand keys{book, actions};
+    CommandGate gate;
+    KeyCommand keys{book, actions, &gate};
 };
