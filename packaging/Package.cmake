@@ -15,14 +15,15 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${CARDTSUZURI_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CARDTSUZURI_WEB})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "word book of flash cards shown as an open book
- カード綴 (card binder) is a small word book for learning vocabulary. Each
- page holds one word or phrase in a large font, with its own font and
- background colour, and the book shows as two small borderless windows side
- by side like an open book.
- .
- Books are plain text files, read and written byte for byte like the books
- made on Japanese Windows systems (Shift-JIS text with a .kdt style file).")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word book of flash cards shown as an open book")
+# CPack indents the lines and marks the empty one as Debian's control file wants.
+set(CPACK_PACKAGE_DESCRIPTION "カード綴 (card binder) is a small word book for learning vocabulary. Each
+page holds one word or phrase in a large font, with its own font and
+background colour, and the book shows as two small borderless windows side
+by side like an open book.
+
+Books are plain text files, read and written byte for byte like the books
+made on Japanese Windows systems (Shift-JIS text with a .kdt style file).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own Japanese texts for its dialogs come from the translations package,
 # which no library link shows.
