@@ -165,7 +165,7 @@ protected:
         shownMenu.clear();
         dummy->PopUpTrayMenu();
         dummy->PopUpMainMenu(true);
-        dummy->PopUpPageMenu();
+        dummy->PopUpPageMenu(true);
         for (const char* item : {"Tmnu_End", "mnu_End", "Tmnu_Index", "mnu_File_Save"}) {
             dummy->Item(item)->trigger();
         }
