@@ -21,7 +21,10 @@ def _check_dialog(session, title, area):
     dialog = session.wait_dialog()
     check(dialog["name"] == title, "dialog titled %r, expected %r" % (dialog["name"], title))
     expected = _expected_place(dialog, area)
-    check(abs(dialog["x"] - expected[0]) <= 1 and abs(dialog["y"] - expected[1]) <= 1,
+    # A window manager frames the dialog and may settle its size after the
+    # place was chosen: a few pixels of slack there, none on a bare server.
+    slack = 12 if session.wm else 1
+    check(abs(dialog["x"] - expected[0]) <= slack and abs(dialog["y"] - expected[1]) <= slack,
           "%s at %d,%d (%dx%d), expected %s over %s" % (
               title, dialog["x"], dialog["y"], dialog["width"], dialog["height"], expected, area))
     return dialog
