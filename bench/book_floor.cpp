@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "CaptionWindow.h"
 #include "core/PageStore.h"
 
 int main(int argc, char** argv)
@@ -19,12 +20,7 @@ int main(int argc, char** argv)
     for (int page = 1; page <= MaxPages; ++page) {
         store.PageText(page) = u"単語 " + std::u16string(5, u'0') + u" たんご";
     }
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP")});
-    QApplication::setFont(font);
-    QLabel window(QStringLiteral("カード綴"), nullptr, Qt::Tool | Qt::FramelessWindowHint);
-    window.setAlignment(Qt::AlignCenter);
-    window.setGeometry(333, 333, 157, 55);
-    window.show();
+    QLabel window;
+    ShowCaptionWindow(window);
     return QApplication::exec();
 }

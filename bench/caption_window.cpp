@@ -5,15 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "CaptionWindow.h"
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP")});
-    QApplication::setFont(font);
-    QLabel window(QStringLiteral("カード綴"), nullptr, Qt::Tool | Qt::FramelessWindowHint);
-    window.setAlignment(Qt::AlignCenter);
-    window.setGeometry(333, 333, 157, 55);
-    window.show();
+    QLabel window;
+    ShowCaptionWindow(window);
     return QApplication::exec();
 }
