@@ -85,9 +85,7 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     // The release may never reach the handle (a menu or another program took
     // the pointer), so each tick asks the window system whether the button is
     // still down.
-    connect(dragFollow_, &QTimer::timeout, this, [this] {
-        FollowPointer(links_.LeftButtonHeld ? links_.LeftButtonHeld() : LeftButtonHeld());
-    });
+    connect(dragFollow_, &QTimer::timeout, this, [this] { FollowPointer(); });
 }
 
 void frmLeft::createCover()
@@ -272,10 +270,15 @@ void frmLeft::lblMenu_MouseMove(int16_t, int16_t, float, float)
     right_.MoveTwips(place.X, place.Y);
 }
 
-void frmLeft::FollowPointer(bool leftButtonHeld)
+void frmLeft::FollowPointer(bool reportedHeld)
 {
+    if (!Dragging_) {
+        return;
+    }
     lblMenu_MouseMove(1, 0, 0, 0);
-    if (!leftButtonHeld) {
+    const bool held = reportedHeld
+                      || (links_.LeftButtonHeld ? links_.LeftButtonHeld() : LeftButtonHeld());
+    if (!held) {
         Dragging_ = false;
         dragFollow_->stop();
     }

@@ -36,8 +36,11 @@ public:
     void lblMenu_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
     // One step of a drag, which ends where the pointer is once the left
-    // button is found up, whether or not its release reached a handle.
-    void FollowPointer(bool leftButtonHeld);
+    // button is found up, whether or not its release reached a handle. A
+    // motion that reports the button held is taken at its word; otherwise
+    // the window system is asked, since Qt reports some moves of the window
+    // under a still pointer without the buttons that are down.
+    void FollowPointer(bool reportedHeld = false);
     // What closing the book does to the windows and the go-to-cover items.
     void CloseBook();
     void ApplyIndexColor(int32_t color);
