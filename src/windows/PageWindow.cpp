@@ -38,7 +38,11 @@ PageWindow::PageWindow(Book& book, Side side)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), book_(book), side_(side)
 {
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keyboard when it is activated with no control to
+    // hand it to, never from a click: a click on the page's number, handle
+    // or frame would take it from the text box, and an input method commits
+    // a composition on that move, some of them twice.
+    setFocusPolicy(Qt::TabFocus);
     createFrame();
     createTextBox();
     createPageLabel();

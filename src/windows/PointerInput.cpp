@@ -5,6 +5,7 @@
 
 #include "core/Book.h"
 #include "platform/RunError.h"
+#include "windows/PageTextBox.h"
 #include "windows/PopupMenus.h"
 #include "windows/WindowLinks.h"
 #include "windows/frmLeft.h"
@@ -74,13 +75,17 @@ void PointerInput::Handle(QEvent::Type type, const QMouseEvent& mouse)
         left_.lblMenu_MouseUp(button, shift, x, y);
         break;
     default:
-        if (button == 1) {
+        if (button == 1 && !window_.txtMain->IsComposing()) {
             book_.Display.TurnPage(left ? TurnCode::Previous : TurnCode::Next);
         }
         break;
     }
 }
 
+// A composition belongs to the page it began in, and committing it from here
+// reaches the page only after the turn with some input methods, twice with
+// others: a double-click here or on the handle turns once it is committed or
+// cancelled, as the keys to turn wait for it too.
 void PointerInput::PageLabel(QEvent::Type type, const QMouseEvent& mouse)
 {
     const int16_t button = ButtonNumber(mouse.button());
@@ -89,7 +94,8 @@ void PointerInput::PageLabel(QEvent::Type type, const QMouseEvent& mouse)
         if (links_.Popups != nullptr) {
             links_.Popups->PopUpPageMenu(left);
         }
-    } else if (type == QEvent::MouseButtonDblClick && button == 1) {
+    } else if (type == QEvent::MouseButtonDblClick && button == 1
+               && !window_.txtMain->IsComposing()) {
         const uint8_t code = left ? TurnCode::Previous : TurnCode::Next;
         book_.Display.TurnPage(code);
         book_.Display.TurnPage(code);

@@ -5,7 +5,7 @@ import os
 
 from harness import check, wait_for
 from input_method import InputMethodSession
-from places import CLOSED, OPENED, cover_point
+from places import CLOSED, OPENED, cover_point, page_number_point
 
 BOOK = b"1\r\n2\r\n"
 
@@ -68,10 +68,29 @@ def composition_keeps_its_page(exe, method):
         check(saved == expected, "the book saved as %r" % saved)
 
 
+def page_number_click_keeps_composition(exe, method):
+    """A double-click on the page number while composing keeps the keyboard in
+    the page: the composition stays there, once, until Return commits it."""
+    with InputMethodSession(exe, method) as session:
+        book = b"1\r\n2\r\n3\r\n4\r\n"
+        path, left, _right = open_small_book(session, book)
+        session.keys(left, "ctrl+Right")
+        session.compose(left, "ka")
+        x, y = page_number_point(left)
+        session.xdotool("mousemove", "--sync", str(x), str(y),
+                        "click", "--repeat", "2", "--delay", "80", "1")
+        session.settle()
+        # Had the leaf turned, the letters would go into page 1.
+        session.keys(left, "Return", "x", "Return")
+        saved = save_and_read(session, left, path)
+        expected = "1\r\n2\r\nかｘ3\r\n4\r\n".encode("cp932")
+        check(saved == expected, "the book saved as %r" % saved)
+
+
 CASES = {
     "%s_%s" % (method, case.__name__): (lambda exe, _fixtures, case=case, method=method:
                                         case(exe, method))
     for method in ("ibus", "fcitx5")
     for case in (cancelled_composition_stays_out, composition_converts_and_commits,
-                 composition_keeps_its_page)
+                 composition_keeps_its_page, page_number_click_keeps_composition)
 }

@@ -16,5 +16,10 @@ def handle_point(page, left):
     return page["x"] + x, page["y"] + 46
 
 
+def page_number_point(left_page):
+    """A point on the left page's number, which stands at the outer edge."""
+    return left_page["x"] + 24, left_page["y"] + 46
+
+
 def text_point(page):
     return page["x"] + 78, page["y"] + 22

@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -35,6 +37,12 @@ protected:
         Send(t, QEvent::MouseButtonRelease, b, Qt::NoButton);
     }
     static void DoubleClick(QWidget* t) { Send(t, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton); }
+
+    static void Compose(QWidget* box, const QString& preedit)
+    {
+        QInputMethodEvent event(preedit, {});
+        QCoreApplication::sendEvent(box, &event);
+    }
 
     // The pointer moves to `pixels` with the left button held (or, after a
     // release, without a button, which the handle hears of only while tracking).
@@ -107,6 +115,45 @@ TEST_F(PointerInputTest, DoubleClicksTurnAPageOrALeaf)
     }
     EXPECT_EQ(Shown(left), "p5");
     EXPECT_EQ(left.lblPage->text(), "5/10");
+}
+
+// An input method commits what is being composed when the keyboard leaves
+// the text box, and some commit it twice.
+TEST_F(PointerInputTest, ClicksOnAPageLeaveTheKeyboardInItsTextBox)
+{
+    struct Case {
+        PageWindow* page;
+        QWidget* target;
+    };
+    const Case cases[] = {
+        {&left, left.lblPage}, {&left, left.lblMenu}, {&left, &left},
+        {&right, right.lblPage}, {&right, right.lblMenu}, {&right, &right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target->metaObject()->className());
+        QApplication::setActiveWindow(c.page);
+        c.page->txtMain->setFocus();
+        // The window's own corner is its frame, outside every control.
+        QTest::mouseClick(c.target, Qt::LeftButton, {},
+                          c.target == c.page ? QPoint(1, 1) : QPoint(5, 5));
+        EXPECT_EQ(QApplication::focusWidget(), c.page->txtMain);
+    }
+}
+
+TEST_F(PointerInputTest, NoDoubleClickTurnsAwayFromAComposition)
+{
+    MakePages(10, 5);
+    for (PageWindow* page : {static_cast<PageWindow*>(&left), static_cast<PageWindow*>(&right)}) {
+        for (QWidget* target : {static_cast<QWidget*>(page->lblMenu),
+                                static_cast<QWidget*>(page->lblPage)}) {
+            Compose(page->txtMain, QStringLiteral("か"));
+            DoubleClick(target);
+            EXPECT_EQ(book.Store.CurrentPage, 5);
+            Compose(page->txtMain, {});
+        }
+    }
+    DoubleClick(left.lblPage);
+    EXPECT_EQ(book.Store.CurrentPage, 3);
 }
 
 TEST_F(PointerInputTest, RightButtonPopsUpTheMenusOfItsPlace)
