@@ -68,12 +68,27 @@ class Session:
         self._start_display()
         self._start_desktop()
         if self.with_tray:
-            self._start(["trayer", "--edge", "bottom", "--align", "right",
-                         "--widthtype", "pixel", "--width", "64", "--height", "32"])
-            # The program looks for a notification area once, at its start.
-            wait_for(lambda: self.x("xdotool", "search", "--onlyvisible", "--name", "^panel$",
-                                    check_status=False).strip(), "the notification area")
+            self._start_tray()
         return self
+
+    def _start_tray(self):
+        """trayer as the notification area; the program looks for one once, at
+        its start. trayer now and then never maps its panel when it starts
+        beside a window manager that is still settling, so it gets a second
+        start before the case gives up."""
+        def panel():
+            return self.x("xdotool", "search", "--onlyvisible", "--name", "^panel$",
+                          check_status=False).strip()
+        for attempt in (1, 2):
+            tray = self._start(["trayer", "--edge", "bottom", "--align", "right",
+                                "--widthtype", "pixel", "--width", "64", "--height", "32"])
+            try:
+                wait_for(panel, "the notification area")
+                return
+            except Failure:
+                if attempt == 2:
+                    raise
+                self._end(tray)
 
     def _start_desktop(self):
         import desktop
