@@ -67,15 +67,20 @@ def handle_drags_the_book(exe, _fixtures):
         session.wait_program_end()
 
 
+def tray_icon(session):
+    """The program's icon in trayer's panel at the foot of the screen."""
+    return wait_for(lambda: next((w for w in session.shown_windows()
+                                  if w["type"] not in ("UTILITY", "DIALOG")
+                                  and w["y"] >= 768), None), "the tray icon")
+
+
 def tray_menu_ends(exe, _fixtures):
     """With a notification area the icon is there from the start; End from its
     menu writes the settings and ends the program."""
     with Session(exe, with_tray=True) as session:
         session.start_program()
         session.wait_pages(CLOSED)
-        icon = wait_for(lambda: next((w for w in session.shown_windows()
-                                      if w["type"] not in ("UTILITY", "DIALOG")
-                                      and w["y"] >= 768), None), "the tray icon")
+        icon = tray_icon(session)
         session.press(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
         menu = session.wait_menu()
         session.xdotool("windowfocus", "--sync", menu["id"])

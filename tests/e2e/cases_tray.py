@@ -6,7 +6,7 @@ import os
 import time
 
 from cases_book import copy_sample, replace_text
-from cases_start import check_settings_file
+from cases_start import check_settings_file, tray_icon
 from harness import Session, check, wait_for
 from places import CLOSED, OPENED, cover_point
 from sni_host import WATCHER, Bus
@@ -112,9 +112,7 @@ def xembed_right_press_pops_one_menu(exe, _fixtures):
     with Session(exe, with_tray=True) as session:
         session.start_program()
         session.wait_pages(CLOSED)
-        icon = wait_for(lambda: next((w for w in session.shown_windows()
-                                      if w["type"] not in ("UTILITY", "DIALOG")
-                                      and w["y"] >= 768), None), "the tray icon")
+        icon = tray_icon(session)
         at = (icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
         session.press(*at, button=3)
         time.sleep(1)
