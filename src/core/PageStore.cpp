@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFolding.h"
 #include "platform/RunError.h"
 
 PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
@@ -38,6 +39,7 @@ void PageStore::ClearBook()
             for (auto& text : chunk->Texts) {
                 text.clear();
             }
+            chunk->FoldFresh.reset();
         }
     }
     ResetPageFonts();
@@ -62,4 +64,44 @@ void PageStore::ResetPageColors()
             std::fill(std::begin(chunk->Colors), std::end(chunk->Colors), DefaultColor);
         }
     }
+}
+
+const std::u16string& PageStore::FoldedText(int page) const
+{
+    const std::u16string& text = Slot(&Chunk::Texts, page);
+    Chunk& chunk = ChunkOf(page);
+    const unsigned index = IndexIn(page);
+    if (!chunk.Folded) {
+        chunk.Folded = std::make_unique<std::u16string[]>(ChunkSlots);
+    }
+    if (!chunk.FoldFresh.test(index)) {
+        chunk.Folded[index] = TextFolding::Fold(text);
+        chunk.FoldFresh.set(index);
+    }
+    return chunk.Folded[index];
+}
+
+void PageStore::MoveSlot(int to, int from)
+{
+    // Both slots made and checked before either is touched.
+    Slot(&Chunk::Texts, from);
+    Slot(&Chunk::Texts, to);
+    Chunk& source = ChunkOf(from);
+    Chunk& target = ChunkOf(to);
+    const unsigned s = IndexIn(from);
+    const unsigned t = IndexIn(to);
+    target.Texts[t] = std::move(source.Texts[s]);
+    source.Texts[s].clear();
+    target.Fonts[t] = source.Fonts[s];
+    target.Colors[t] = source.Colors[s];
+    const bool fresh = source.Folded && source.FoldFresh.test(s);
+    if (fresh) {
+        if (!target.Folded) {
+            target.Folded = std::make_unique<std::u16string[]>(ChunkSlots);
+        }
+        target.Folded[t] = std::move(source.Folded[s]);
+        source.Folded[s].clear();
+    }
+    target.FoldFresh.set(t, fresh);
+    source.FoldFresh.set(s, fresh);
 }

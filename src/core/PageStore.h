@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ inline constexpr int16_t MaxPages = 32766;
 // look the untouched slots have, so that start-up and a small book do not
 // pay for all 32766. A slot, once made, stays where it is: a reference to
 // it lives as long as the store.
+//
+// Beside each text the store keeps its folded form (TextFolding), made on
+// the first search that reads it and made again only after the text was
+// handed out for writing, so that a search does not fold the whole book.
 class PageStore {
 public:
     std::u16string& PageText(int page);
@@ -25,6 +30,12 @@ public:
     const FontSpec& PageFont(int page) const;
     int32_t& PageColor(int page);
     int32_t PageColor(int page) const;
+
+    // The page's text as a search compares it.
+    const std::u16string& FoldedText(int page) const;
+    // Slot `to` takes the text, font and colour of slot `from`, whose text
+    // is left empty; the folded text moves along.
+    void MoveSlot(int to, int from);
 
     int16_t PageCount = 2;
     int16_t CurrentPage = 1;
@@ -48,6 +59,10 @@ private:
         std::u16string Texts[ChunkSlots];
         FontSpec Fonts[ChunkSlots];
         int32_t Colors[ChunkSlots];
+        // Made on the first search; FoldFresh tells which entries still
+        // match their text.
+        std::unique_ptr<std::u16string[]> Folded;
+        std::bitset<ChunkSlots> FoldFresh;
     };
 
     // The slot of a page within its chunk, the chunk made on first use.
@@ -65,6 +80,8 @@ private:
         }
         return ((*chunk).*member)[index % ChunkSlots];
     }
+    Chunk& ChunkOf(int page) const { return *chunks_[static_cast<unsigned>(page - 1) / ChunkSlots]; }
+    static unsigned IndexIn(int page) { return static_cast<unsigned>(page - 1) % ChunkSlots; }
     [[noreturn]] static void ThrowOutsideTable();
     void MakeChunk(std::unique_ptr<Chunk>& chunk) const;
 
@@ -74,7 +91,13 @@ private:
     mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
 
-inline std::u16string& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
+inline std::u16string& PageStore::PageText(int page)
+{
+    std::u16string& text = Slot(&Chunk::Texts, page);
+    // Whoever asks for the text to write may change it.
+    ChunkOf(page).FoldFresh.reset(IndexIn(page));
+    return text;
+}
 inline const std::u16string& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
 inline FontSpec& PageStore::PageFont(int page) { return Slot(&Chunk::Fonts, page); }
 inline const FontSpec& PageStore::PageFont(int page) const { return Slot(&Chunk::Fonts, page); }
