@@ -15,7 +15,7 @@ namespace {
 int FirstHolding(const PageStore& store, const std::u16string& word, int first, int last, int step)
 {
     for (int page = first; step > 0 ? page <= last : page >= last; page += step) {
-        if (store.FoldedText(page).find(word) != std::u16string::npos) {
+        if (store.FoldedText(page).find(word) != std::u16string_view::npos) {
             return page;
         }
     }

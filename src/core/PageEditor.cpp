@@ -1,11 +1,19 @@
 #include "core/PageEditor.h"
 
+#include <utility>
 
 #include "core/PageDisplay.h"
 #include "core/PageStore.h"
 #include "platform/MessageBox.h"
 
 namespace {
+
+void MoveSlot(PageStore& store, int to, int from)
+{
+    store.PageText(to) = std::move(store.PageText(from));
+    store.PageFont(to) = store.PageFont(from);
+    store.PageColor(to) = store.PageColor(from);
+}
 
 void EmptySlot(PageStore& store, int page)
 {
@@ -55,7 +63,7 @@ bool PageEditor::InsertPage(int16_t position)
         return false;
     }
     for (int k = store_.PageCount; k > position; --k) {
-        store_.MoveSlot(k, k - 1);
+        MoveSlot(store_, k, k - 1);
     }
     EmptySlot(store_, position);
     display_.ShowPages();
@@ -77,12 +85,12 @@ void PageEditor::DeletePage(int16_t position)
         return;
     }
     for (int k = position; k < store_.PageCount; ++k) {
-        store_.MoveSlot(k, k + 1);
+        MoveSlot(store_, k, k + 1);
     }
     // The last page takes the first slot outside the book; a full book has
     // none, so its last slot becomes an empty default page.
     if (store_.PageCount < MaxPages) {
-        store_.MoveSlot(store_.PageCount, store_.PageCount + 1);
+        MoveSlot(store_, store_.PageCount, store_.PageCount + 1);
     } else {
         EmptySlot(store_, store_.PageCount);
     }

@@ -39,7 +39,7 @@ void PageStore::ClearBook()
             for (auto& text : chunk->Texts) {
                 text.clear();
             }
-            chunk->FoldFresh.reset();
+            chunk->FoldStale = true;
         }
     }
     ResetPageFonts();
@@ -66,42 +66,40 @@ void PageStore::ResetPageColors()
     }
 }
 
-const std::u16string& PageStore::FoldedText(int page) const
+std::u16string_view PageStore::FoldedText(int page) const
 {
     const std::u16string& text = Slot(&Chunk::Texts, page);
     Chunk& chunk = ChunkOf(page);
+    if (chunk.FoldStale) {
+        Fold(chunk);
+    }
+    const FoldedChunk& folded = *chunk.Folded;
     const unsigned index = IndexIn(page);
-    if (!chunk.Folded) {
-        chunk.Folded = std::make_unique<std::u16string[]>(ChunkSlots);
+    if (folded.Same.test(index)) {
+        return text;
     }
-    if (!chunk.FoldFresh.test(index)) {
-        chunk.Folded[index] = TextFolding::Fold(text);
-        chunk.FoldFresh.set(index);
-    }
-    return chunk.Folded[index];
+    return std::u16string_view(folded.Texts)
+        .substr(folded.Starts[index], folded.Starts[index + 1] - folded.Starts[index]);
 }
 
-void PageStore::MoveSlot(int to, int from)
+void PageStore::Fold(Chunk& chunk)
 {
-    // Both slots made and checked before either is touched.
-    Slot(&Chunk::Texts, from);
-    Slot(&Chunk::Texts, to);
-    Chunk& source = ChunkOf(from);
-    Chunk& target = ChunkOf(to);
-    const unsigned s = IndexIn(from);
-    const unsigned t = IndexIn(to);
-    target.Texts[t] = std::move(source.Texts[s]);
-    source.Texts[s].clear();
-    target.Fonts[t] = source.Fonts[s];
-    target.Colors[t] = source.Colors[s];
-    const bool fresh = source.Folded && source.FoldFresh.test(s);
-    if (fresh) {
-        if (!target.Folded) {
-            target.Folded = std::make_unique<std::u16string[]>(ChunkSlots);
-        }
-        target.Folded[t] = std::move(source.Folded[s]);
-        source.Folded[s].clear();
+    if (!chunk.Folded) {
+        chunk.Folded = std::make_unique<FoldedChunk>();
     }
-    target.FoldFresh.set(t, fresh);
-    source.FoldFresh.set(s, fresh);
+    FoldedChunk& folded = *chunk.Folded;
+    folded.Texts.clear();
+    for (unsigned i = 0; i < ChunkSlots; ++i) {
+        folded.Starts[i] = static_cast<uint32_t>(folded.Texts.size());
+        const std::u16string& text = chunk.Texts[i];
+        std::u16string form = TextFolding::Fold(text);
+        folded.Same.set(i, form == text);
+        if (form != text) {
+            folded.Texts += form;
+        }
+    }
+    folded.Starts[ChunkSlots] = static_cast<uint32_t>(folded.Texts.size());
+    // A chunk whose texts shrank keeps no room it no longer needs.
+    folded.Texts.shrink_to_fit();
+    chunk.FoldStale = false;
 }

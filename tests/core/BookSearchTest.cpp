@@ -68,6 +68,14 @@ protected:
     {
         return book.Search.Search(word, direction);
     }
+
+    // The page a search found, 0 for none.
+    int FoundPage(const char16_t* word, Direction direction = Direction::Forward)
+    {
+        return Page(Search(word, direction));
+    }
+    int Again(Direction direction) { return Page(book.Search.SearchAgain(direction)); }
+    static int Page(const std::optional<FoundText>& found) { return found ? found->Page : 0; }
 };
 
 TEST_F(BookSearchTest, MatchingFoldsCaseWidthAndKanaButKeepsTheVoicedMarks)
@@ -167,9 +175,9 @@ TEST_F(BookSearchTest, TheLastPageIsFoundOnTheRightAndSearchingGoesOnPastIt)
     const auto next = book.Search.SearchAgain(Direction::Forward);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->Page, 3);
-    EXPECT_EQ(book.Search.SearchAgain(Direction::Forward)->Page, 7);
-    EXPECT_EQ(book.Search.SearchAgain(Direction::Forward)->Page, 10);
-    EXPECT_EQ(book.Search.SearchAgain(Direction::Backward)->Page, 7);
+    EXPECT_EQ(Again(Direction::Forward), 7);
+    EXPECT_EQ(Again(Direction::Forward), 10);
+    EXPECT_EQ(Again(Direction::Backward), 7);
 }
 
 TEST_F(BookSearchTest, TheOnlyMatchOnTheLeftPageIsFoundAroundTheBook)
@@ -198,8 +206,8 @@ TEST_F(BookSearchTest, SearchAgainRepeatsTheLastWordAndNothingBeforeTheFirstSear
     EXPECT_FALSE(book.Search.SearchAgain(Direction::Forward).has_value());
     EXPECT_EQ(book.Store.CurrentPage, 5);
     ASSERT_TRUE(Search(u"リンゴ"));
-    EXPECT_EQ(book.Search.SearchAgain(Direction::Forward)->Page, 3);
-    EXPECT_EQ(book.Search.SearchAgain(Direction::Backward)->Page, 7);
+    EXPECT_EQ(Again(Direction::Forward), 3);
+    EXPECT_EQ(Again(Direction::Backward), 7);
     EXPECT_EQ(book.Search.LastText(), u"リンゴ");
 }
 
@@ -236,23 +244,26 @@ TEST_F(BookSearchTest, SearchesFollowTheBookAfterTheFirstSearchFoldedIt)
 {
     ASSERT_TRUE(Search(u"リンゴ"));
 
-    book.Store.PageText(7) = u"ぶどう";  // as a page's write-back does
+    // As a page's write-back does; katakana, whose folded form differs.
+    book.Store.PageText(7) = u"ブドウ";
     book.Store.CurrentPage = 1;
-    EXPECT_EQ(Search(u"リンゴ")->Page, 3);
-    EXPECT_EQ(Search(u"ブドウ")->Page, 7);
+    EXPECT_EQ(FoundPage(u"リンゴ"), 3);
+    EXPECT_EQ(FoundPage(u"ぶどう"), 7);
 
     book.Store.CurrentPage = 1;
     ASSERT_TRUE(book.Editor.InsertPage(2));  // pages 2.. move up by one
-    EXPECT_EQ(Search(u"リンゴ")->Page, 4);
-    EXPECT_EQ(Search(u"ブドウ")->Page, 8);
+    EXPECT_EQ(FoundPage(u"リンゴ"), 4);
+    EXPECT_EQ(FoundPage(u"ブドウ"), 8);
 
     messages.Answers = {MessageBox::Ok};
     book.Store.CurrentPage = 1;
     book.Editor.DeletePage(4);
     EXPECT_FALSE(Search(u"リンゴ").has_value());
-    EXPECT_EQ(Search(u"ブドウ")->Page, 7);
+    EXPECT_EQ(FoundPage(u"ブドウ"), 7);
 
+    // Cleared slots grown back into the book by turning hold nothing.
     book.Store.ClearBook();
+    book.Store.PageCount = 10;
     EXPECT_FALSE(Search(u"ブドウ").has_value());
 }
 
