@@ -110,8 +110,10 @@ bool FindBox::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         return FindKey(key.key(), key.modifiers());
     }
-    if (watched == &leftPage_ && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    // A drag moves the left page first and the right one after it: the box
+    // follows both moves.
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if ((watched == &leftPage_ || watched == &rightPage_) && moved && isVisible()) {
         FollowPages();
     } else if (watched == &rightPage_ && event->type() == QEvent::Hide) {
         // The book has closed (or the program ends): only the cover is left.
