@@ -23,18 +23,25 @@ SearchDirection Direction(bool forward)
 }  // namespace
 
 FindCommand::FindCommand(Book& book, PageWindow& left, PageWindow& right, CommandGate* gate)
-    : book_(book), left_(left), right_(right), gate_(gate),
-      box_(std::make_unique<FindBox>(left, right))
+    : book_(book), left_(left), right_(right), gate_(gate)
 {
-    connect(box_.get(), &FindBox::searchRequested, this, &FindCommand::SearchFromBox);
-    connect(box_.get(), &FindBox::closed, this, &FindCommand::ReturnKeyboard);
 }
 
 FindCommand::~FindCommand() = default;
 
+FindBox& FindCommand::Box()
+{
+    if (!box_) {
+        box_ = std::make_unique<FindBox>(left_, right_);
+        connect(box_.get(), &FindBox::searchRequested, this, &FindCommand::SearchFromBox);
+        connect(box_.get(), &FindBox::closed, this, &FindCommand::ReturnKeyboard);
+    }
+    return *box_;
+}
+
 void FindCommand::Open()
 {
-    box_->Open();
+    Box().Open();
 }
 
 void FindCommand::Again(bool forward)
@@ -52,9 +59,9 @@ void FindCommand::Again(bool forward)
 
 void FindCommand::SearchFromBox(bool forward)
 {
-    const std::u16string word = box_->txtFind->text().toStdU16String();
+    const std::u16string word = Box().txtFind->text().toStdU16String();
     if (word.empty()) {
-        box_->ShowStatus({});
+        Box().ShowStatus({});
         return;
     }
     const auto search = [&] {
@@ -75,11 +82,11 @@ void FindCommand::SearchFromBox(bool forward)
 void FindCommand::Report(const std::optional<FoundText>& found)
 {
     if (!found) {
-        box_->ShowStatus(NotFound);
+        Box().ShowStatus(NotFound);
         QApplication::beep();
         return;
     }
-    box_->ShowStatus({});
+    Box().ShowStatus({});
     lastFound_ = found->Page;
     SelectMatch(*found);
 }

@@ -29,7 +29,8 @@ public:
     // The last word again; nothing before the first search.
     void Again(bool forward);
 
-    FindBox& Box() { return *box_; }
+    // Made on first use, so that the start does not pay for it.
+    FindBox& Box();
 
 private:
     void SearchFromBox(bool forward);
