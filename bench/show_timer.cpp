@@ -7,7 +7,9 @@
 // closed book's cover), waits for the next window (the right page) to be
 // mapped, and prints the memory once settled again after the others. With
 // --last-page as well, it turns the opened book to its last pages (Ctrl+Down)
-// before it reads that memory.
+// before it reads that memory. With --find as well, it then opens the find
+// box (Ctrl+F), searches the whole book for a word that is on no page, and
+// prints the memory once more.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -117,21 +119,38 @@ bool TurnToLastPage()
     return true;
 }
 
+// The find box takes the keyboard when it opens; the word is on no page,
+// so the search reads every page of the book.
+bool SearchForAWordOnNoPage()
+{
+    if (std::system("xdotool key ctrl+f") != 0) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (std::system("xdotool type --delay 30 zzzz") != 0 || std::system("xdotool key Return") != 0) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     bool openCover = false;
     bool lastPage = false;
+    bool find = false;
     while (argc > 1 && std::string(argv[1]).rfind("--", 0) == 0) {
         const std::string option = argv[1];
         openCover = openCover || option == "--open-cover";
         lastPage = lastPage || option == "--last-page";
+        find = find || option == "--find";
         --argc;
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: show_timer [--open-cover [--last-page]] PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: show_timer [--open-cover [--last-page [--find]]] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -174,6 +193,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "show_timer: the cover did not open\n");
         }
         std::printf(" %ld", rss);
+        if (find) {
+            rss = -1;
+            if (SearchForAWordOnNoPage()) {
+                SettleAndReadMemory(child, rss);
+            } else {
+                std::fprintf(stderr, "show_timer: the find box did not search\n");
+            }
+            std::printf(" %ld", rss);
+        }
     }
     std::printf("\n");
     kill(child, SIGKILL);

@@ -17,6 +17,7 @@
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
 #include "windows/DropOpener.h"
+#include "windows/FindCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
 
@@ -46,6 +47,7 @@ public:
     frmRight& Right() { return right_; }
     frmDummy& Dummy() { return dummy_; }
     KeyCommand& Keys() { return keys_; }
+    FindCommand& Find() { return find_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;
@@ -83,6 +85,8 @@ private:
         void End() override { program_.End(); }
         void OpenCover() override;
         void CloseCover() override;
+        void OpenFind() override { program_.find_.Open(); }
+        void FindAgain(bool forward) override { program_.find_.Again(forward); }
 
     private:
         Program& program_;
@@ -103,6 +107,7 @@ private:
     frmDummy dummy_;
     BookCommands commands_;
     Settings settings_;
+    FindCommand find_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BookSearch.h"
 #include "core/ChangeFlags.h"
 #include "core/PageDisplay.h"
 #include "core/PageEditor.h"
@@ -12,7 +13,8 @@ class MessageBox;
 class Book {
 public:
     explicit Book(MessageBox& messages)
-        : Display(Store, Flags, messages), Editor(Store, Display, messages) {}
+        : Display(Store, Flags, messages), Editor(Store, Display, messages),
+          Search(Store, Display, Flags) {}
 
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
@@ -21,4 +23,5 @@ public:
     ChangeFlags Flags;
     PageDisplay Display;
     PageEditor Editor;
+    BookSearch Search;
 };

@@ -44,6 +44,9 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::N, ShiftState::Ctrl, true, false}, {C::New, 0}},
         {{VirtualKey::O, ShiftState::Ctrl, true, false}, {C::OpenFile, 0}},
         {{VirtualKey::S, ShiftState::Ctrl, true, false}, {C::Save, 0}},
+        {{VirtualKey::F, ShiftState::Ctrl, true, false}, {C::Find, 0}},
+        {{VirtualKey::F3, 0, true, false}, {C::FindNext, 0}},
+        {{VirtualKey::F3, ShiftState::Shift, true, false}, {C::FindPrevious, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
@@ -112,6 +115,15 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::Save:
         actions_.SaveBook();
+        break;
+    case Command::Find:
+        actions_.OpenFind();
+        break;
+    case Command::FindNext:
+        actions_.FindAgain(true);
+        break;
+    case Command::FindPrevious:
+        actions_.FindAgain(false);
         break;
     }
 }

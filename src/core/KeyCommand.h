@@ -17,9 +17,11 @@ inline constexpr int16_t Right = 39;
 inline constexpr int16_t Down = 40;
 inline constexpr int16_t Insert = 45;
 inline constexpr int16_t Delete = 46;
+inline constexpr int16_t F = 70;
 inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;
+inline constexpr int16_t F3 = 114;
 }
 
 namespace ShiftState {
@@ -39,6 +41,8 @@ public:
     virtual void End() = 0;        // the End command
     virtual void OpenCover() = 0;  // open the book from its cover
     virtual void CloseCover() = 0; // close the book to its cover
+    virtual void OpenFind() = 0;   // the find box
+    virtual void FindAgain(bool forward) = 0;  // the last search, without the box
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -58,7 +62,8 @@ public:
     bool Run(int16_t keyCode, int16_t shift, bool bookOpen);
 
 private:
-    enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save };
+    enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
+                         Find, FindNext, FindPrevious };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

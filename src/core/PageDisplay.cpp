@@ -55,8 +55,9 @@ void PageDisplay::ShowPages()
         return;
     }
     const int current = store_.CurrentPage;
-    left_->SetText(store_.PageText(current));
-    right_->SetText(store_.PageText(current + 1));
+    const PageStore& store = store_;
+    left_->SetText(store.PageText(current));
+    right_->SetText(store.PageText(current + 1));
     left_->SetPageCaption(PageCaption(current, store_.PageCount));
     right_->SetPageCaption(PageCaption(current + 1, store_.PageCount));
     ShowStyle(*left_, store_.PageFont(current), store_.PageColor(current));

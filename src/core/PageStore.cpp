@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFolding.h"
 #include "platform/RunError.h"
 
 PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
@@ -38,6 +39,7 @@ void PageStore::ClearBook()
             for (auto& text : chunk->Texts) {
                 text.clear();
             }
+            chunk->FoldStale = true;
         }
     }
     ResetPageFonts();
@@ -62,4 +64,42 @@ void PageStore::ResetPageColors()
             std::fill(std::begin(chunk->Colors), std::end(chunk->Colors), DefaultColor);
         }
     }
+}
+
+std::u16string_view PageStore::FoldedText(int page) const
+{
+    const std::u16string& text = Slot(&Chunk::Texts, page);
+    Chunk& chunk = ChunkOf(page);
+    if (chunk.FoldStale) {
+        Fold(chunk);
+    }
+    const FoldedChunk& folded = *chunk.Folded;
+    const unsigned index = IndexIn(page);
+    if (folded.Same.test(index)) {
+        return text;
+    }
+    return std::u16string_view(folded.Texts)
+        .substr(folded.Starts[index], folded.Starts[index + 1] - folded.Starts[index]);
+}
+
+void PageStore::Fold(Chunk& chunk)
+{
+    if (!chunk.Folded) {
+        chunk.Folded = std::make_unique<FoldedChunk>();
+    }
+    FoldedChunk& folded = *chunk.Folded;
+    folded.Texts.clear();
+    for (unsigned i = 0; i < ChunkSlots; ++i) {
+        folded.Starts[i] = static_cast<uint32_t>(folded.Texts.size());
+        const std::u16string& text = chunk.Texts[i];
+        std::u16string form = TextFolding::Fold(text);
+        folded.Same.set(i, form == text);
+        if (form != text) {
+            folded.Texts += form;
+        }
+    }
+    folded.Starts[ChunkSlots] = static_cast<uint32_t>(folded.Texts.size());
+    // A chunk whose texts shrank keeps no room it no longer needs.
+    folded.Texts.shrink_to_fit();
+    chunk.FoldStale = false;
 }

@@ -16,6 +16,8 @@ public:
     void End() override { Calls.push_back("End"); }
     void OpenCover() override { Calls.push_back("OpenCover"); }
     void CloseCover() override { Calls.push_back("CloseCover"); }
+    void OpenFind() override { Calls.push_back("Find"); }
+    void FindAgain(bool forward) override { Calls.push_back(forward ? "FindNext" : "FindPrevious"); }
     std::vector<std::string> Calls;
 };
 
@@ -58,6 +60,9 @@ const KeyCase keyCases[] = {
     {VirtualKey::O, Ctrl, true, "Open", 5, 10},
     {VirtualKey::S, Ctrl, true, "Save", 5, 10},
     {VirtualKey::Insert, 0, true, "", 5, 11},
+    {VirtualKey::F, Ctrl, true, "Find", 5, 10},
+    {VirtualKey::F3, 0, true, "FindNext", 5, 10},
+    {VirtualKey::F3, Shift, true, "FindPrevious", 5, 10},
     {VirtualKey::Insert, Shift, true, "", 5, 11},
     {VirtualKey::Insert, Ctrl, true, "", 5, 11},
     {VirtualKey::Delete, Shift, true, "", 4, 9},
@@ -73,6 +78,13 @@ const KeyCase keyCases[] = {
     {VirtualKey::N, Alt, true, "", 5, 10},
     {VirtualKey::S, Shift, true, "", 5, 10},
     {VirtualKey::S, CtrlShift, true, "", 5, 10},
+    // Finding needs the book open, and F3 takes Shift alone.
+    {VirtualKey::F, Ctrl, false, "", 5, 10},
+    {VirtualKey::F3, 0, false, "", 5, 10},
+    {VirtualKey::F3, Shift, false, "", 5, 10},
+    {VirtualKey::F, 0, true, "", 5, 10},
+    {VirtualKey::F, CtrlShift, true, "", 5, 10},
+    {VirtualKey::F3, Ctrl, true, "", 5, 10},
     {VirtualKey::Left, 0, true, "", 5, 10},
     {112 /* F1 */, 0, true, "", 5, 10},
     {34 /* Page Down */, 0, true, "", 5, 10},

@@ -5,7 +5,7 @@ import subprocess
 import sys
 
 import cases_book
-from harness import Session
+from harness import Session, wait_for
 from places import handle_point
 
 BACKGROUND = "#5b6b7a"
@@ -59,6 +59,15 @@ def main(executable, fixtures, folder):
         session.xdotool("windowfocus", "--sync", dialog["id"])
         session.xdotool("key", "Escape")
         session.settle()
+        # The find box under the pages, after a search in katakana for a page
+        # written in hiragana.
+        session.keys(left, "ctrl+f")
+        box = wait_for(lambda: next((w for w in session.shown_windows() if w["name"] == "検索"),
+                                    None), "the find box")
+        session.type_text(box, "アリガトウ")
+        session.keys(box, "Return")
+        session.settle()
+        take(session, "find-box.png", folder)
         session.keys(left, "Escape")
         if not session.no_dialog():
             session.answer("n")

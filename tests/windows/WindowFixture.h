@@ -56,6 +56,8 @@ public:
     void End() override { Calls.push_back("End"); }
     void OpenCover() override { left_.opbSplash_MouseDown(0, 0, 0, 0); }
     void CloseCover() override { left_.CloseBook(); }
+    void OpenFind() override { Calls.push_back("Find"); }
+    void FindAgain(bool forward) override { Calls.push_back(forward ? "FindNext" : "FindPrevious"); }
     std::vector<std::string> Calls;
 
 private:

@@ -1,0 +1,120 @@
+// Searching a full book of 32766 pages for a word that is on no page, beside
+// the floor under it: std::u16string::find over the same pages' texts,
+// already folded, held in a plain vector. Also the first search, which folds
+// every page once, and the memory the folded texts keep.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Book.h"
+#include "core/TextFolding.h"
+#include "fakes/RecordingMessageBox.h"
+
+namespace {
+
+constexpr char16_t Nowhere[] = u"みつからない";
+
+std::u16string Number(int n)
+{
+    std::u16string digits;
+    for (char c : std::to_string(n)) {
+        digits.push_back(static_cast<char16_t>(c));
+    }
+    return digits;
+}
+
+// Pages as learners write them: a word, its reading or meaning, in kana of
+// both widths, Latin of both widths, kanji.
+std::u16string PageText(int page)
+{
+    static const char16_t* const patterns[][2] = {
+        {u"単語 ", u" たんご"},     {u"apple ", u" りんご"},     {u"Ｓｔｕｄｙ ", u" 勉強する"},
+        {u"ｶﾀｶﾅ ", u" カタカナ"}, {u"ありがとう ", u" Thank you"}, {u"～から～まで ", u""},
+    };
+    const auto& pattern = patterns[page % 6];
+    return pattern[0] + Number(page) + pattern[1];
+}
+
+struct FullBook {
+    FullBook()
+    {
+        book.Store.SetDefaults();
+        book.Store.ClearBook();
+        book.Store.PageCount = MaxPages;
+        for (int page = 1; page <= MaxPages; ++page) {
+            book.Store.PageText(page) = PageText(page);
+        }
+    }
+    RecordingMessageBox messages;
+    Book book{messages};
+};
+
+void SearchFullBookForAWordOnNoPage(benchmark::State& state)
+{
+    FullBook full;
+    benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
+    }
+    state.SetItemsProcessed(state.iterations() * MaxPages);
+}
+BENCHMARK(SearchFullBookForAWordOnNoPage)->Unit(benchmark::kMicrosecond);
+
+void FloorPlainFindOverFoldedTexts(benchmark::State& state)
+{
+    std::vector<std::u16string> folded;
+    folded.reserve(MaxPages);
+    for (int page = 1; page <= MaxPages; ++page) {
+        folded.push_back(TextFolding::Fold(PageText(page)));
+    }
+    const std::u16string word = TextFolding::Fold(Nowhere);
+    for (auto _ : state) {
+        int found = 0;
+        for (const std::u16string& text : folded) {
+            if (text.find(word) != std::u16string::npos) {
+                ++found;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * MaxPages);
+}
+BENCHMARK(FloorPlainFindOverFoldedTexts)->Unit(benchmark::kMicrosecond);
+
+// Every page written since the last search, as after opening a book: the
+// search folds each one again.
+void FirstSearchAfterEveryPageChanged(benchmark::State& state)
+{
+    FullBook full;
+    PageStore& store = full.book.Store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int page = 1; page <= MaxPages; ++page) {
+            store.PageText(page);  // handed out for writing
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
+    }
+}
+BENCHMARK(FirstSearchAfterEveryPageChanged)->Unit(benchmark::kMillisecond);
+
+void FoldedTextsMemory(benchmark::State& state)
+{
+    FullBook full;
+    const std::size_t before = mallinfo2().uordblks;
+    full.book.Search.Find(Nowhere, SearchDirection::Forward, 1);
+    const std::size_t heap = mallinfo2().uordblks - before;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(full.book.Store.PageCount);
+    }
+    state.counters["MiB"] = static_cast<double>(heap) / (1024.0 * 1024.0);
+}
+BENCHMARK(FoldedTextsMemory)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

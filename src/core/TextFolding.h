@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The form of a text in which a search compares it: letters of either case,
+// full-width and half-width forms, and hiragana and katakana become one,
+// while the voiced marks stay significant (か and が differ). A half-width
+// kana with its half-width voiced mark (ｶﾞ) becomes the one voiced kana.
+namespace TextFolding {
+
+std::u16string Fold(std::u16string_view text);
+
+// The folded text with, for each of its code units, where the source text
+// unit it came from starts; one more entry holds the source's length, so
+// that a match [i, j) of the folded text is [Starts[i], Starts[j]) of the
+// source.
+struct Mapped {
+    std::u16string Text;
+    std::vector<std::size_t> Starts;
+};
+Mapped FoldMapped(std::u16string_view text);
+
+}  // namespace TextFolding
