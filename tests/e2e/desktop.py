@@ -9,11 +9,13 @@ from harness import check, wait_for
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    # GNOME's manager on X11; it looks for a session bus, which it gets of its own.
+    "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
 }
 
 
 def available(name):
-    return shutil.which(WINDOW_MANAGERS[name][0]) is not None
+    return shutil.which(name) is not None
 
 
 def start_window_manager(session, name):
