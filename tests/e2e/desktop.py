@@ -9,8 +9,10 @@ from harness import check, wait_for
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
-    # GNOME's manager on X11; it looks for a session bus, which it gets of its own.
-    "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
+    # GNOME's manager on X11; it looks for a session bus, which it gets of its
+    # own, and without the accessibility bridge, whose bus would outlive it.
+    "mutter": ["env", "NO_AT_BRIDGE=1", "dbus-run-session", "--",
+               "mutter", "--x11", "--replace", "--sm-disable"],
 }
 
 
