@@ -24,7 +24,7 @@ endif()
 
 file(READ ${PREFIX}/share/applications/cardtsuzuri.desktop entry)
 foreach(line "Name=カード綴" "Exec=\"${PREFIX}/bin/cardtsuzuri\" %f" "MimeType=text/plain;"
-             "Icon=cardtsuzuri" "Comment[ja]=")
+             "Icon=cardtsuzuri" "Comment[ja]=" "StartupNotify=true")
   string(FIND "${entry}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks ${line}:\n${entry}")

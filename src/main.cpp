@@ -5,10 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/FontConfigWarmUp.h"
 #include "app/InterfaceLanguage.h"
 #include "app/Program.h"
+#include "platform/CommandLine.h"
 #include "platform/ProgramFolders.h"
 #include "windows/FontFinder.h"
 
@@ -42,24 +46,37 @@ QString FromCurrentFolder(QString text)
     return text;
 }
 
-// Everything after the program's name is one book file name, as typed
-// names with blanks arrive split into several arguments.
-std::u16string CommandLineText(int argc, char** argv)
+std::u16string BookNameText(const std::string& typed)
 {
-    QString text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
-            text += u' ';
-        }
-        text += QString::fromLocal8Bit(argv[i]);
+    return FromCurrentFolder(QString::fromLocal8Bit(typed)).toStdU16String();
+}
+
+// --help and --version answer without a display, as every command does.
+std::optional<int> AnswerOptions(const CommandLine& line)
+{
+    switch (line.What) {
+    case CommandLine::Action::Help:
+        std::fputs(UsageText(ChooseProgramFolders(ProgramFolderFacts())).c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Misused:
+        std::fputs(MisuseText(line).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::OpenBook: break;
     }
-    return FromCurrentFolder(text).toStdU16String();
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> answered = AnswerOptions(line)) {
+        return *answered;
+    }
     ChoosePlatform();
     if (!HasDisplay()) {
         std::fputs("cardtsuzuri: no display to show the book on (neither DISPLAY nor "
@@ -68,8 +85,10 @@ int main(int argc, char** argv)
         return 1;
     }
     // Taken before QApplication, which would remove arguments it knows.
-    const std::u16string commandLine = CommandLineText(argc, argv);
+    const std::u16string commandLine = BookNameText(line.BookText);
 
+    // Qt takes it out of the environment as it connects to the display.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.Finish();
@@ -91,7 +110,7 @@ int main(int argc, char** argv)
 
     const ProgramFolders folders = ChooseProgramFolders(ProgramFolderFacts());
     CreateProgramFolders(folders);
-    Program program(Program::Options{folders, {}, {}});
+    Program program(Program::Options{folders, {}, {}, startupId});
     program.Main(commandLine);
     if (program.HasEnded()) {
         return 0;

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "menus/DialogKeeper.h"
 #include "platform/RunError.h"
+#include "windows/StartFocus.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ Program::Program(Options options)
     left_.AttachInput(links);
     dummy_.PlaceDialogsBy(placement_);
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
+    new DialogKeeper(&dummy_);
+    auto* startFocus = new StartFocus(left_, std::move(options.StartupId));
+    QObject::connect(&left_, &frmLeft::CoverShown, startFocus, &StartFocus::CoverShown);
 }
 
 Program::~Program() = default;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <QByteArray>
+
 #include "core/Book.h"
 #include "core/KeyCommand.h"
 #include "core/Lifecycle.h"
@@ -26,11 +28,14 @@
 // Built once by main(), and afresh by every test that needs all of it.
 class Program : public ProgramSteps, public MenuActions, public DropOpener {
 public:
-    // What a test replaces: the program's folders, the modal runners.
+    // What a test replaces: the program's folders, the modal runners; and
+    // the desktop's start-up notification, which Qt takes from the
+    // environment before the program could.
     struct Options {
         ProgramFolders Folders;
         QtMessageBox::BoxRunner Boxes;
         DummyRunners Runners;
+        QByteArray StartupId = {};
     };
 
     explicit Program(Options options);

@@ -21,44 +21,89 @@ DialogRunner DialogPlacement::Runner()
     };
 }
 
-QRect DialogPlacement::Centred(const QSize& size, const QRect& over, const QRect& screen)
+QRect DialogPlacement::Centred(const QSize& size, const QRect& over, const QRect& screen,
+                              const QMargins& frame)
 {
     QRect placed(QPoint(0, 0), size);
     placed.moveCenter(over.center());
-    if (placed.right() > screen.right()) {
-        placed.moveRight(screen.right());
+    QRect framed = placed.marginsAdded(frame);
+    if (framed.right() > screen.right()) {
+        framed.moveRight(screen.right());
     }
-    if (placed.bottom() > screen.bottom()) {
-        placed.moveBottom(screen.bottom());
+    if (framed.bottom() > screen.bottom()) {
+        framed.moveBottom(screen.bottom());
     }
-    if (placed.left() < screen.left()) {
-        placed.moveLeft(screen.left());
+    if (framed.left() < screen.left()) {
+        framed.moveLeft(screen.left());
     }
-    if (placed.top() < screen.top()) {
-        placed.moveTop(screen.top());
+    if (framed.top() < screen.top()) {
+        framed.moveTop(screen.top());
     }
-    return placed;
+    return framed.marginsRemoved(frame);
 }
+
+namespace {
+
+QScreen* ScreenOver(const QRect& over)
+{
+    QScreen* screen = QGuiApplication::screenAt(over.center());
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+// Set while a dialog waits for its first frame: the one correction made
+// then must not undo a move of the user's later.
+constexpr char Settling[] = "cardtsuzuri_placement_settling";
+
+}  // namespace
 
 void DialogPlacement::place(QDialog& dialog) const
 {
     const QRect over = areas_(current_);
-    QScreen* screen = QGuiApplication::screenAt(over.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    const QScreen* screen = ScreenOver(over);
     if (screen == nullptr) {
         return;
     }
-    // The client area is placed, not the frame: its size is known before a
-    // window manager adds a frame, and X keeps it where it was asked to be.
-    dialog.setGeometry(Centred(dialog.size(), over, screen->availableGeometry()));
+    // The client area is placed: X keeps it where it was asked to be, and
+    // the frame is that of the dialog before, until this one's is known.
+    dialog.setGeometry(Centred(dialog.size(), over, screen->availableGeometry(), frame_));
+    dialog.setProperty(Settling, true);
+}
+
+void DialogPlacement::learnFrame(QDialog& dialog)
+{
+    const QRect client = dialog.geometry();
+    const QRect framed = dialog.frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                         framed.right() - client.right(), framed.bottom() - client.bottom());
+    if (frame.isNull()) {
+        return;
+    }
+    dialog.setProperty(Settling, false);
+    frame_ = frame;
+    const QScreen* screen = ScreenOver(framed);
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect kept = Centred(client.size(), client, screen->availableGeometry(), frame);
+    if (kept != client) {
+        dialog.setGeometry(kept);  // move() would place the frame, not the client
+    }
 }
 
 bool DialogPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog == nullptr || event->type() != QEvent::Show || event->spontaneous()) {
+    if (dialog == nullptr) {
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
+         type == QEvent::WindowActivate) &&
+        dialog->property(Settling).toBool()) {
+        learnFrame(*dialog);
+        return false;
+    }
+    if (type != QEvent::Show || event->spontaneous()) {
         return false;
     }
     // The dialog's own show handling settles its size (a message box sizes

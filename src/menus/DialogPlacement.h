@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 
@@ -43,16 +44,22 @@ public:
         Source previous_ = Source::Book;
     };
 
-    // A window of `size` centred over `over`, moved inside `screen` where
-    // it would stand out of it (to its top-left when it is the larger).
-    static QRect Centred(const QSize& size, const QRect& over, const QRect& screen);
+    // The client area of a window of `size` centred over `over`, moved so
+    // that the window with its `frame` stays inside `screen` (to its
+    // top-left when it is the larger).
+    static QRect Centred(const QSize& size, const QRect& over, const QRect& screen,
+                         const QMargins& frame = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place(QDialog& dialog) const;
+    void learnFrame(QDialog& dialog);
 
     Areas areas_;
     Source current_ = Source::Book;
+    // The window manager's frame as last seen around a dialog; its frames
+    // are alike, and a dialog's own is known only once it is mapped.
+    QMargins frame_;
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "menus/FileDialogWidth.h"
 #include "menus/FontDialog.h"
 #include "menus/SaveFileDialog.h"
 #include "platform/RunError.h"
@@ -61,6 +62,7 @@ void QtCommonDialog::prepareFileDialog(QFileDialog& dialog) const
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
     }
+    FileDialogWidth::Fit(dialog);
 }
 
 void QtCommonDialog::runFileDialog(QFileDialog& dialog)

@@ -8,12 +8,17 @@ from harness import check, wait_for
 # ask a session manager or a settings daemon for anything.
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    # Without the accessibility bridge, whose bus would outlive the case.
+    "xfwm4": ["env", "NO_AT_BRIDGE=1", "xfwm4", "--compositor=off", "--sm-client-disable"],
+    # GNOME's manager on X11; it looks for a session bus, which it gets of its
+    # own, and goes without the accessibility bridge too.
+    "mutter": ["env", "NO_AT_BRIDGE=1", "dbus-run-session", "--",
+               "mutter", "--x11", "--replace", "--sm-disable"],
 }
 
 
 def available(name):
-    return shutil.which(WINDOW_MANAGERS[name][0]) is not None
+    return shutil.which(name) is not None
 
 
 def start_window_manager(session, name):

@@ -112,8 +112,12 @@ class Session:
             return
         os.makedirs(folder, exist_ok=True)
         name = os.path.join(folder, "%s.png" % os.environ.get("E2E_CASE", "failure"))
-        subprocess.run(["import", "-window", "root", name], env=self.env,
-                       capture_output=True, timeout=DEFAULT_TIMEOUT)
+        try:
+            subprocess.run(["import", "-window", "root", name], env=self.env,
+                           capture_output=True, timeout=DEFAULT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            print("no picture of the screen at the failure: import took too long")
+            return
         print("screen at the failure: " + name)
 
     def _environment(self, runtime):

@@ -20,6 +20,7 @@ TEST(DialogPlacementTest, CentresOverTheAreaAndStaysOnTheScreen)
         QRect Over;
         QSize Size;
         QPoint TopLeft;
+        QMargins Frame = {};
     };
     const Case cases[] = {
         {"room all round", QRect(400, 300, 157, 55), QSize(301, 201), QPoint(328, 227)},
@@ -28,10 +29,19 @@ TEST(DialogPlacementTest, CentresOverTheAreaAndStaysOnTheScreen)
         {"past the top-left corner", QRect(-120, -30, 157, 55), QSize(300, 200), QPoint(0, 0)},
         {"a book off the screen", QRect(3000, -900, 317, 55), QSize(300, 200), QPoint(724, 0)},
         {"larger than the screen", QRect(400, 300, 157, 55), QSize(1200, 900), QPoint(0, 0)},
+        // A window manager's frame: title bar 24, borders 4; the frame too stays on.
+        {"framed, room all round", QRect(400, 300, 157, 55), QSize(301, 201), QPoint(328, 227),
+         QMargins(4, 24, 4, 4)},
+        {"framed, past the bottom", QRect(400, 740, 157, 55), QSize(300, 200), QPoint(329, 564),
+         QMargins(4, 24, 4, 4)},
+        {"framed, past the right edge", QRect(950, 300, 157, 55), QSize(300, 200),
+         QPoint(720, 228), QMargins(4, 24, 4, 4)},
+        {"framed, past the top-left corner", QRect(-120, -30, 157, 55), QSize(300, 200),
+         QPoint(4, 24), QMargins(4, 24, 4, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QRect placed = DialogPlacement::Centred(c.Size, c.Over, screen);
+        const QRect placed = DialogPlacement::Centred(c.Size, c.Over, screen, c.Frame);
         EXPECT_EQ(placed.topLeft(), c.TopLeft);
         EXPECT_EQ(placed.size(), c.Size);
     }

@@ -6,6 +6,10 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QListView>
+#include <QTreeView>
 #include <QLabel>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -75,6 +79,49 @@ TEST_F(QtCommonDialogTest, AllFilesFilterListsNamesWithoutADot)
     EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
     EXPECT_EQ(shownFilter, QStringLiteral("すべてのﾌｧｲﾙ (*.*)"));
     EXPECT_EQ(cmdFile.FileName, Path("README").toStdU16String());
+}
+
+// Shown as the user sees them, the open and save dialogs cut no column's
+// caption or cell and no place in the side bar, and offer the one filter.
+TEST_F(QtCommonDialogTest, FileDialogsOpenWideEnoughForTheirColumns)
+{
+    cmdFile.FileName = Path("book.txt").toStdU16String();
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        script.Answers.push_back([&](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(files.nameFilters(), QStringList{QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)")});
+            files.show();
+            auto* view = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* sideBar = files.findChild<QListView*>(QStringLiteral("sidebar"));
+            if (view == nullptr || sideBar == nullptr) {
+                ADD_FAILURE() << "no detail view or side bar";
+                return static_cast<int>(QDialog::Rejected);
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (view->model()->rowCount(view->rootIndex()) < 2 && waited.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            }
+            QCoreApplication::processEvents();
+            const QHeaderView& header = *view->header();
+            EXPECT_EQ(view->model()->rowCount(view->rootIndex()), 2);
+            for (int column = 1; column < header.count(); ++column) {
+                if (header.isSectionHidden(column)) {
+                    continue;
+                }
+                const QString caption =
+                    view->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << caption.toStdString();
+                EXPECT_GE(header.sectionSize(column), static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column)) << caption.toStdString();
+            }
+            EXPECT_LE(header.length(), view->viewport()->width());
+            EXPECT_GE(sideBar->viewport()->width(), sideBar->sizeHintForColumn(0));
+            files.hide();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_THROW(save ? cmdFile.ShowSave() : cmdFile.ShowOpen(), RunError);
+    }
 }
 
 TEST_F(QtCommonDialogTest, CancelFailsOnlyWhenCancelErrorIsSet)

@@ -1,0 +1,99 @@
+#include "platform/CommandLine.h"
+
+#include <filesystem>
+
+#include "platform/NativeName.h"
+#include "platform/Version.h"
+
+namespace {
+
+std::string Joined(std::vector<std::string>::const_iterator first,
+                   std::vector<std::string>::const_iterator last)
+{
+    std::string text;
+    for (auto it = first; it != last; ++it) {
+        if (it != first) {
+            text += ' ';
+        }
+        text += *it;
+    }
+    return text;
+}
+
+bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    if (arguments.empty() || !IsOption(arguments.front())) {
+        line.BookText = Joined(arguments.begin(), arguments.end());
+        return line;
+    }
+    const std::string& first = arguments.front();
+    if (first == "--") {
+        line.BookText = Joined(arguments.begin() + 1, arguments.end());
+        return line;
+    }
+    if (arguments.size() == 1 && first == "--help") {
+        line.What = Action::Help;
+        return line;
+    }
+    if (arguments.size() == 1 && first == "--version") {
+        line.What = Action::Version;
+        return line;
+    }
+    // "--help" with more after it, or an option the program does not know:
+    // opening a book by that name would only end in a message about a file
+    // the user never meant.
+    line.What = Action::Misused;
+    line.Offending = Joined(arguments.begin(), arguments.end());
+    return line;
+}
+
+std::string UsageText(const ProgramFolders& folders)
+{
+    const std::string settings =
+        (std::filesystem::path(NativeName(folders.Settings)) / "Default.ini").string();
+    const std::string books =
+        (std::filesystem::path(NativeName(folders.Books)) / "Data" / "").string();
+    return "使い方: cardtsuzuri [本のファイル名]\n"
+           "Usage:  cardtsuzuri [BOOK]\n"
+           "\n"
+           "名前を付けた本（1行1ページの Shift-JIS テキスト）を開きます。名前がなければ\n"
+           "新しい本「新規カード.txt」で始めます。空白を含む名前も引用符なしで一つの名前\n"
+           "です。-- で始まる名前は ./--名前 か -- --名前 と書きます。\n"
+           "Opens the named book (a Shift-JIS text file, one page per line), or starts\n"
+           "a new book, 新規カード.txt, without a name. Everything after the program's\n"
+           "name is one name, blanks included; write a name that begins with -- as\n"
+           "./--name or after --.\n"
+           "\n"
+           "ファイル / Files:\n"
+           "  本.kdt            本のページの書式（本と同じフォルダー）\n"
+           "                    each page's font and colour, beside the book\n"
+           "  " + settings + "\n"
+           "                    設定 / settings\n"
+           "  " + books + "\n"
+           "                    新しい本の保存先 / where new books are saved\n"
+           "\n"
+           "  --help            この説明 / this text\n"
+           "  --version         版 / the version\n"
+           "\n"
+           "詳しくは / More: man cardtsuzuri\n";
+}
+
+std::string VersionText()
+{
+    return NativeName(Version::Title) + " " + std::to_string(Version::Major) + "." +
+           std::to_string(Version::Minor) + "." + std::to_string(Version::Revision) + "\n";
+}
+
+std::string MisuseText(const CommandLine& line)
+{
+    const std::string& name = line.Offending;
+    return "cardtsuzuri: 分からないオプションです / unknown option: " + name + "\n"
+           "その名前の本は ./" + name + " か -- " + name + " と書いて開きます\n"
+           "a book of that name opens as ./" + name + " or -- " + name + "\n"
+           "使い方 / usage: cardtsuzuri --help\n";
+}
