@@ -62,7 +62,8 @@ TEST(CommandLineTest, UsageNamesTheFilesWhereTheyLive)
     const std::string text = UsageText({u"/home/u/.config/cardtsuzuri", u"/home/u/.local/share/cardtsuzuri", false});
     for (const char* part : {"使い方", "Usage", "/home/u/.config/cardtsuzuri/Default.ini",
                              "/home/u/.local/share/cardtsuzuri/Data/", "新規カード.txt",
-                             ".kdt", "man cardtsuzuri", "--version"}) {
+                             ".kdt", "man cardtsuzuri", "--version", "Ctrl+F", "F3",
+                             "Shift+F3"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << " missing in\n" << text;
     }
 }
