@@ -4,12 +4,9 @@
 #include <QMoveEvent>
 #include <QShowEvent>
 #include <QPalette>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "core/Book.h"
-#include "platform/RunError.h"
-#include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
 #include "windows/PageTextBox.h"
 #include "windows/TaskbarHint.h"
@@ -17,20 +14,12 @@
 
 namespace {
 
-// Sizes beyond this take seconds to draw and fill no page.
-constexpr int16_t MaxFontPoints = 2048;
-
 constexpr TwipRect FrameTwips{0, 0, 2355, 825};
 constexpr TwipRect TextTwips{60, 60, 2235, 555};
 
 // How long after a map a window manager's report of the window's place may
 // still be the frame it is putting around the window, not the place itself.
 constexpr int MapSettleMilliseconds = 2000;
-
-void Refuse()
-{
-    throw RunError(ErrorNumber::InvalidPropertyValue);
-}
 
 }  // namespace
 
@@ -169,188 +158,4 @@ void PageWindow::SetWindowColor(const QColor& color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, color);
     setPalette(palette);
-}
-
-void PageWindow::WriteBack()
-{
-    if (showing_) {
-        return;
-    }
-    try {
-        std::u16string& slot = book_.Store.PageText(ShownPage());
-        std::u16string text = txtMain->PageText();
-        if (slot != text) {
-            slot = std::move(text);
-            book_.Flags.BookEdited = true;
-        }
-    } catch (const RunError&) {
-        // A window showing no slot of the book has nowhere to write.
-    }
-}
-
-void PageWindow::SetText(const std::u16string& text)
-{
-    pendingText_ = text;
-    textPending_ = true;
-    FlushPage();
-}
-
-void PageWindow::SetPageLive(bool live)
-{
-    pageLive_ = live;
-    FlushPage();
-}
-
-void PageWindow::FlushPage()
-{
-    if (!pageLive_) {
-        return;
-    }
-    ApplyTextStyle();
-    if (!textPending_) {
-        return;
-    }
-    textPending_ = false;
-    // The slot's own text going in is no edit, so nothing is written back.
-    showing_ = true;
-    txtMain->setPlainText(QString::fromStdU16String(pendingText_));
-    showing_ = false;
-    pendingText_.clear();
-}
-
-// The font and colour steps of a page's text come one after another; the
-// text box takes them all at once when the next other step (or the event
-// loop) comes, so that a page turn lays the text out once.
-void PageWindow::ApplyFont(const QFont& font)
-{
-    font_ = font;
-    PostTextStyle();
-}
-
-void PageWindow::SetTextRole(int role, int32_t color)
-{
-    const QColor value = ColorValue::Required(color);
-    textPalette_.setColor(static_cast<QPalette::ColorRole>(role), value);
-    PostTextStyle();
-}
-
-void PageWindow::PostTextStyle()
-{
-    textStylePending_ = true;
-    if (!flushPosted_) {
-        flushPosted_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                flushPosted_ = false;
-                FlushTextStyle();
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void PageWindow::FlushTextStyle()
-{
-    if (pageLive_) {
-        ApplyTextStyle();
-    }
-}
-
-void PageWindow::ApplyTextStyle()
-{
-    if (!textStylePending_) {
-        return;
-    }
-    textStylePending_ = false;
-    txtMain->setFont(font_);
-    txtMain->setPalette(textPalette_);
-    txtMain->FitLineToBox();
-    // A line taller than the box would otherwise leave it scrolled to a
-    // later line: a page shows from its top while the cursor is there.
-    if (txtMain->textCursor().position() == 0) {
-        txtMain->verticalScrollBar()->setValue(0);
-    }
-}
-
-void PageWindow::SetFontBold(bool bold)
-{
-    QFont font = font_;
-    font.setBold(bold);
-    ApplyFont(font);
-}
-
-void PageWindow::SetFontItalic(bool italic)
-{
-    QFont font = font_;
-    font.setItalic(italic);
-    ApplyFont(font);
-}
-
-void PageWindow::SetFontName(const std::u16string& name)
-{
-    const QString trimmed = FontFinder::Trimmed(name);
-    if (trimmed.isEmpty()) {
-        Refuse();
-    }
-    QFont font = font_;
-    fonts_.ApplyFamily(font, trimmed);
-    ApplyFont(font);
-}
-
-void PageWindow::SetFontSize(int16_t points)
-{
-    if (points < 1 || points > MaxFontPoints) {
-        Refuse();
-    }
-    QFont font = font_;
-    font.setPointSize(points);
-    ApplyFont(font);
-}
-
-void PageWindow::SetFontStrikethru(bool strikethru)
-{
-    QFont font = font_;
-    font.setStrikeOut(strikethru);
-    ApplyFont(font);
-}
-
-void PageWindow::SetFontUnderline(bool underline)
-{
-    QFont font = font_;
-    font.setUnderline(underline);
-    ApplyFont(font);
-}
-
-void PageWindow::SetTextForeColor(int32_t color)
-{
-    SetTextRole(QPalette::Text, color);
-}
-
-void PageWindow::SetTextBackColor(int32_t color)
-{
-    SetTextRole(QPalette::Base, color);
-}
-
-void PageWindow::SetMenuBackColor(int32_t color)
-{
-    FlushTextStyle();
-    lblMenu->SetBackColor(ColorValue::Required(color));
-}
-
-void PageWindow::SetPageBackColor(int32_t color)
-{
-    FlushTextStyle();
-    lblPage->SetBackColor(ColorValue::Required(color));
-}
-
-void PageWindow::SetPageForeColor(int32_t color)
-{
-    FlushTextStyle();
-    lblPage->SetForeColor(ColorValue::Required(color));
-}
-
-void PageWindow::SetPageCaption(const std::u16string& caption)
-{
-    FlushTextStyle();
-    lblPage->setText(QString::fromStdU16String(caption));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Cover.h"
 #include "windows/PageWindow.h"
@@ -72,6 +73,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The right page stands this far right of the left one.
+    static constexpr double PageGap = 50;
+    static constexpr TwipRect CoverTwips{0, 0, 2355, 855};
+    static constexpr std::u16string_view NewBookName = u"新規カード";
+
     struct Point {
         int32_t X;
         int32_t Y;
