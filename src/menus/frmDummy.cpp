@@ -171,15 +171,20 @@ void frmDummy::SetIndexItemsEnabled(bool enabled)
     Item("Tmnu_Index")->setEnabled(enabled);
 }
 
-void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source)
+void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& at)
 {
     if (!gate_.Busy()) {
         const DialogPlacement::FromPage from(placement_, source);
-        runners_.Menus(*menu, QCursor::pos());
+        runners_.Menus(*menu, at);
     }
 }
 
 void frmDummy::PopUpMainMenu(bool left)
+{
+    PopUpMainMenuAt(left, QCursor::pos());
+}
+
+void frmDummy::PopUpMainMenuAt(bool left, const QPoint& at)
 {
     // The flags belong to the command that may be waiting.
     if (gate_.Busy()) {
@@ -191,12 +196,12 @@ void frmDummy::PopUpMainMenu(bool left)
     } else {
         target_.RightSelected = true;
     }
-    popUp(menus_.frm_Click(), PageSource(left));
+    popUp(menus_.frm_Click(), PageSource(left), at);
 }
 
 void frmDummy::PopUpPageMenu(bool left)
 {
-    popUp(menus_.mnu_Page(), PageSource(left));
+    popUp(menus_.mnu_Page(), PageSource(left), QCursor::pos());
 }
 
 void frmDummy::PopUpTrayMenu()
@@ -206,7 +211,7 @@ void frmDummy::PopUpTrayMenu()
     }
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
-    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book);
+    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book, QCursor::pos());
 }
 
 void frmDummy::ShowAbout()

@@ -121,6 +121,10 @@ void frmLeft::SetPageReachable(bool reachable)
     // out of reach of the keyboard and of input methods, whose text would
     // otherwise land unseen in the page under the cover.
     txtMain->setEnabled(reachable);
+    // Nor is the page there for assistive technology.
+    for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage, lblMenu}) {
+        control->setVisible(reachable);
+    }
     SetPageLive(reachable);
     if (reachable) {
         txtMain->setFocus();
@@ -139,7 +143,7 @@ void frmLeft::opbSplash_MouseDown(int16_t, int16_t, float, float)
     if (IsBookOpen()) {
         return;
     }
-    opbSplash->setChecked(false);
+    opbSplash->setDown(false);
     opbSplash->hide();
     if (links_.Popups != nullptr) {
         links_.Popups->SetIndexItemsEnabled(true);
