@@ -40,6 +40,23 @@ bool WaitsForTheUser()
            || QApplication::activePopupWidget() != nullptr;
 }
 
+// A screen reader presses an item of the open menu without closing it, as a
+// click on the item would. The menus close first, so that the command runs
+// as from a click, not refused as one coming while a menu is open.
+void CloseMenuOf(QAction* item)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->actions().contains(item)) {
+        return;
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) {
+            break;
+        }
+    }
+}
+
 DialogPlacement::Source PageSource(bool left)
 {
     return left ? DialogPlacement::Source::LeftPage : DialogPlacement::Source::RightPage;
@@ -99,7 +116,9 @@ void frmDummy::connectItem(const char* name, std::function<void()> command)
 {
     // A command that fails (a page view refusing a value) has already done
     // what it could; the failure must not leave the event loop.
-    connect(Item(name), &QAction::triggered, this, [this, command = std::move(command)] {
+    QAction* item = Item(name);
+    connect(item, &QAction::triggered, this, [this, item, command = std::move(command)] {
+        CloseMenuOf(item);
         try {
             gate_.Run(command);
         } catch (const std::exception&) {
