@@ -5,7 +5,6 @@
 #include "core/Book.h"
 #include "core/PageNames.h"
 #include "platform/RunError.h"
-#include "windows/AccessibleName.h"
 #include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
 #include "windows/PageTextBox.h"
@@ -207,6 +206,6 @@ void PageWindow::SetPageCaption(const std::u16string& caption)
 {
     FlushTextStyle();
     lblPage->setText(QString::fromStdU16String(caption));
-    AccessibleName::Set(*txtMain,
-                        QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption)));
+    // Qt tells assistive technology of the new name itself.
+    txtMain->setAccessibleName(QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption)));
 }

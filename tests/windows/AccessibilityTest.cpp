@@ -65,6 +65,9 @@ TEST_F(AccessibilityTest, TheCoverIsAPushButtonThatOpensTheBook)
         EXPECT_TRUE(left.IsBookOpen());
         EXPECT_TRUE(right.isVisible());
         left.CloseBook();
+        // The closed book's cover never shows pressed.
+        EXPECT_FALSE(left.opbSplash->isChecked());
+        EXPECT_FALSE(left.opbSplash->isDown());
     }
 }
 
@@ -87,8 +90,8 @@ TEST_F(AccessibilityTest, PagesUnderTheCoverAreNotExposed)
 }
 
 // Each text box is named with its side and number at every display. (That a
-// screen reader hears of each new name needs a bridge to one: the
-// end-to-end case listens for it.)
+// screen reader hears of each new name needs a bridge to one, which this
+// platform has not: the end-to-end case listens for it.)
 TEST_F(AccessibilityTest, PageBoxesAreNamedWithSideAndNumberAtEveryDisplay)
 {
     OpenBook();
