@@ -6,9 +6,9 @@ a screen reader listens to, and answers one JSON line per command line:
   tree             the program's windows and controls, as nested nodes
   events           the events seen since the last such command
   menu             the items of the popup menu shown last
-  press NAME       presses the item NAME of that menu (answered before the
-                   press, since the program may open a modal dialog from it)
-  press-node PATH  presses the control at PATH (indices from "tree")
+  press NAME       presses the item NAME of that menu, or else the control
+                   NAME of the program's windows (answered before the press,
+                   since the program may open a modal dialog from it)
 
 The program is told by its process id, the first argument."""
 
@@ -37,13 +37,12 @@ def _actions(accessible):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def _node(accessible, path=()):
+def _node(accessible, depth=0):
     node = {"role": accessible.getRoleName(), "name": accessible.name,
             "description": accessible.description, "states": _states(accessible),
-            "actions": _actions(accessible), "path": list(path), "children": []}
-    if len(path) < 8:
-        node["children"] = [_node(child, path + (i,)) for i, child in enumerate(accessible)
-                            if child is not None]
+            "actions": _actions(accessible), "children": []}
+    if depth < 8:
+        node["children"] = [_node(child, depth + 1) for child in accessible if child is not None]
     return node
 
 
@@ -100,11 +99,17 @@ def _do(action, index):
     return False
 
 
-def _node_at(path):
-    accessible = _program()
-    for index in path:
-        accessible = accessible[index]
-    return accessible
+def _named(accessible, name, depth=0):
+    """The first control named so, depth first."""
+    if accessible is None or depth > 8:
+        return None
+    if accessible.name == name and depth > 0:
+        return accessible
+    for child in accessible:
+        found = _named(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
 
 
 def _answer(line):
@@ -122,13 +127,11 @@ def _answer(line):
         menu = state["menu"]
         return None if menu is None else [child.name for child in menu if child is not None]
     if command == "press":
-        menu = state["menu"]
-        for child in (menu or []):
+        for child in (state["menu"] or []):
             if child is not None and child.name == argument:
                 return _press(child)
-        return False
-    if command == "press-node":
-        return _press(_node_at(json.loads(argument)))
+        control = _named(_program(), argument)
+        return control is not None and _press(control)
     return {"error": "unknown command " + command}
 
 

@@ -3,9 +3,9 @@
 import os
 
 from accessibility import AccessibilityBus, find
-from cases_book import open_book
 from cases_dialogs import _area, _check_dialog
 from harness import Session, check, wait_for
+from places import CLOSED, OPENED
 
 
 def _write_book(session, pages):
@@ -25,13 +25,21 @@ def _page_boxes(bus):
 
 
 def screen_reader_names_pages_and_reaches_the_menu(exe, _fixtures):
-    """A three-page book names its page boxes with side and number, before and
-    after a turn, with name-changed events; Shift+F10 in a page opens that
-    page's main menu, whose 名前を付けて保存 opens the save dialog over that page."""
+    """The cover, pressed by the screen reader, opens a three-page book, which
+    names its page boxes with side and number, before and after a turn, with
+    name-changed events; Shift+F10 in a page opens that page's main menu, whose
+    名前を付けて保存 opens the save dialog over that page; the Delete question
+    says which page goes."""
     with Session(exe) as session, AccessibilityBus(session) as bus:
         path = _write_book(session, ["one", "two", "three"])
-        left, right = open_book(session, path)
+        session.start_program(path)
+        session.wait_pages(CLOSED)
         bus.listen(session.program.pid)
+        cover = wait_for(lambda: find(bus.ask("tree"), role="push button", name="three"),
+                         "the cover named with the book's name")
+        check("Press" in cover[0]["actions"], "the cover's actions: %s" % cover[0]["actions"])
+        check(bus.ask("press three"), "the cover could not be pressed")
+        left, right = session.wait_pages(OPENED)
         wait_for(lambda: _page_boxes(bus) == ["左ページ 1/3", "右ページ 2/3"],
                  "the page boxes named 1/3 and 2/3")
         bus.ask("events")
@@ -52,6 +60,13 @@ def screen_reader_names_pages_and_reaches_the_menu(exe, _fixtures):
         session.xdotool("windowfocus", "--sync", dialog["id"])
         session.xdotool("key", "Escape")
         wait_for(session.no_dialog, "the save dialog to close")
+
+        session.keys(right, "Delete")
+        session.wait_dialog()
+        question = wait_for(lambda: find(bus.ask("tree"), role="alert"), "the Delete question")
+        check(question[0]["description"] == "左ページ 2/3「two」",
+              "the Delete question described as %r" % question[0]["description"])
+        session.answer("Escape")
         session.keys(left, "Escape")
         session.wait_program_end()
 
