@@ -21,6 +21,25 @@ QString ShownText(const QWidget& widget)
     return {};
 }
 
+// Whether a sibling standing above the control covers it whole, as the
+// cover does the page of the closed book: out of sight and out of reach.
+bool Covered(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (parent == nullptr || widget.isWindow()) {
+        return false;
+    }
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (above != nullptr && !above->isWindow() && above->isVisible()
+            && above->geometry().contains(widget.geometry())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class PressableInterface : public QAccessibleWidget {
 public:
     PressableInterface(QWidget* widget, PressableControl& control)
@@ -36,10 +55,19 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Covered(*widget())) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled()) {
+        if (Pressable()) {
             names.prepend(pressAction());
         }
         return names;
@@ -51,7 +79,7 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
-        if (!widget()->isEnabled()) {
+        if (!Pressable()) {
             return;
         }
         // The widget as context: a control gone by then is pressed no more.
@@ -60,6 +88,8 @@ public:
     }
 
 private:
+    bool Pressable() const { return widget()->isEnabled() && !Covered(*widget()); }
+
     PressableControl& control_;
 };
 

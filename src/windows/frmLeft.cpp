@@ -121,8 +121,11 @@ void frmLeft::SetPageReachable(bool reachable)
     // out of reach of the keyboard and of input methods, whose text would
     // otherwise land unseen in the page under the cover.
     txtMain->setEnabled(reachable);
-    // Nor is the page there for assistive technology.
-    for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage, lblMenu}) {
+    // Nor is the page there for assistive technology. The handle stays
+    // shown (under a window manager a drag on a handle shown again as the
+    // book opened lost its last motion); assistive technology is told that
+    // the cover lies over it.
+    for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage}) {
         control->setVisible(reachable);
     }
     SetPageLive(reachable);

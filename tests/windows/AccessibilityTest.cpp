@@ -76,17 +76,20 @@ TEST_F(AccessibilityTest, TheCoverIsAPushButtonThatOpensTheBook)
 TEST_F(AccessibilityTest, PagesUnderTheCoverAreNotExposed)
 {
     const std::vector<QWidget*> page = {left.txtMain, left.lblPage, left.lblMenu, left.lblBack};
-    for (QWidget* control : page) {
-        EXPECT_FALSE(Exposed(control)) << control->metaObject()->className();
-    }
+    const auto expectExposed = [&](bool exposed) {
+        for (QWidget* control : page) {
+            EXPECT_EQ(Exposed(control), exposed) << control->metaObject()->className();
+        }
+        // Nor can the covered handle be pressed.
+        EXPECT_EQ(Face(left.lblMenu)->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::pressAction()),
+                  exposed);
+    };
+    expectExposed(false);
     OpenBook();
-    for (QWidget* control : page) {
-        EXPECT_TRUE(Exposed(control)) << control->metaObject()->className();
-    }
+    expectExposed(true);
     left.CloseBook();
-    for (QWidget* control : page) {
-        EXPECT_FALSE(Exposed(control)) << control->metaObject()->className();
-    }
+    expectExposed(false);
 }
 
 // Each text box is named with its side and number at every display. (That a
