@@ -9,7 +9,7 @@ from places import CLOSED, OPENED
 
 
 def _write_book(session, pages):
-    """A book of the given page texts in the work folder, UTF-8 kept to ASCII."""
+    """A book of the given page texts in the work folder, as the program writes books."""
     path = os.path.join(session.work, "three.txt")
     with open(path, "wb") as book:
         book.write(b"".join(page.encode("cp932") + b"\r\n" for page in pages))
@@ -20,7 +20,7 @@ def _page_boxes(bus):
     """The names of the page text boxes a screen reader finds, left first."""
     tree = bus.ask("tree")
     names = [n["name"] for n in find(tree, role="text")
-             if "showing" in n["states"] and n["name"].endswith(("/3", "/4"))]
+             if "showing" in n["states"] and n["name"].startswith(("左ページ", "右ページ"))]
     return sorted(names, key=lambda name: not name.startswith("左"))
 
 
