@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -69,6 +70,26 @@ TEST_F(AccessibilityTest, TheCoverIsAPushButtonThatOpensTheBook)
         EXPECT_FALSE(left.opbSplash->isChecked());
         EXPECT_FALSE(left.opbSplash->isDown());
     }
+}
+
+// While the cover has the keyboard it draws a dotted frame just inside its
+// edges; without the keyboard its face is as designed, plain.
+TEST_F(AccessibilityTest, TheCoverDrawsAFocusFrameWhileItHasTheKeyboard)
+{
+    left.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(left.opbSplash->hasFocus());
+    const QImage focused = left.opbSplash->grab().toImage();
+    left.opbSplash->clearFocus();
+    ASSERT_FALSE(left.opbSplash->hasFocus());
+    const QImage plain = left.opbSplash->grab().toImage();
+    const int row = 3;
+    int framed = 0;
+    for (int x = 3; x < plain.width() - 3; ++x) {
+        EXPECT_EQ(plain.pixel(x, row), plain.pixel(3, row)) << "plain face at " << x;
+        framed += focused.pixel(x, row) != plain.pixel(x, row);
+    }
+    EXPECT_GT(framed, plain.width() / 4);
 }
 
 // Under the closed cover the left page is not there for a screen reader;
