@@ -5,7 +5,8 @@ a screen reader listens to, and answers one JSON line per command line:
 
   tree             the program's windows and controls, as nested nodes
   events           the events seen since the last such command
-  menu             the items of the popup menu shown last
+  menu             the items of a popup menu shown since the last such
+                   command, or null
   press NAME       presses the item NAME of that menu, or else the control
                    NAME of the program's windows (answered before the press,
                    since the program may open a modal dialog from it)
@@ -22,7 +23,7 @@ PROGRAM_PID = int(sys.argv[1])
 EVENTS = ("object:state-changed", "object:property-change:accessible-name",
           "window", "focus")
 
-state = {"events": [], "menu": None}
+state = {"events": [], "menu": None, "menu_new": False}
 
 
 def _states(accessible):
@@ -63,6 +64,7 @@ def _remember_menu(source):
     menu = source if _is_menu(source) else source.parent
     if menu is not None and _is_menu(menu):
         state["menu"] = menu
+        state["menu_new"] = True
 
 
 def _on_event(event):
@@ -124,8 +126,9 @@ def _answer(line):
         events, state["events"] = state["events"], []
         return events
     if command == "menu":
-        menu = state["menu"]
-        return None if menu is None else [child.name for child in menu if child is not None]
+        menu, new = state["menu"], state["menu_new"]
+        state["menu_new"] = False
+        return [child.name for child in menu if child is not None] if new else None
     if command == "press":
         for child in (state["menu"] or []):
             if child is not None and child.name == argument:

@@ -28,8 +28,8 @@ def screen_reader_names_pages_and_reaches_the_menu(exe, _fixtures):
     """The cover, pressed by the screen reader, opens a three-page book, which
     names its page boxes with side and number, before and after a turn, with
     name-changed events; Shift+F10 in a page opens that page's main menu, whose
-    名前を付けて保存 opens the save dialog over that page; the Delete question
-    says which page goes."""
+    名前を付けて保存 opens the save dialog over that page, as the Menu key opens
+    the menu; the Delete question says which page goes."""
     with Session(exe) as session, AccessibilityBus(session) as bus:
         path = _write_book(session, ["one", "two", "three"])
         session.start_program(path)
@@ -67,6 +67,15 @@ def screen_reader_names_pages_and_reaches_the_menu(exe, _fixtures):
         check(question[0]["description"] == "左ページ 2/3「two」",
               "the Delete question described as %r" % question[0]["description"])
         session.answer("Escape")
+
+        # The Menu key opens the main menu too, and the text box's edit menu
+        # that the key also asks for stays shut.
+        session.keys(left, "Menu")
+        items = wait_for(lambda: bus.ask("menu"), "the menu of the Menu key")
+        check("名前を付けて保存" in items and "元に戻す" not in " ".join(items),
+              "Menu key's menu items: %s" % items)
+        session.xdotool("key", "Escape")
+        session.settle()
         session.keys(left, "Escape")
         session.wait_program_end()
 
