@@ -66,6 +66,11 @@ bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen)
     return Find(keyCode, shift, bookOpen).command != Command::None;
 }
 
+bool KeyCommand::IsMainMenuKey(int16_t keyCode, int16_t shift)
+{
+    return keyCode == VirtualKey::Apps || (keyCode == VirtualKey::F10 && shift == ShiftState::Shift);
+}
+
 bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
 {
     const Match match = Find(keyCode, shift, bookOpen);

@@ -22,6 +22,8 @@ inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;
 inline constexpr int16_t F3 = 114;
+inline constexpr int16_t Apps = 93;  // the Menu key
+inline constexpr int16_t F10 = 121;
 }
 
 namespace ShiftState {
@@ -55,6 +57,11 @@ public:
     // True when the key is a command in this state (whether or not the
     // command then changed anything); such a key must not also be typed.
     static bool IsCommand(int16_t keyCode, int16_t shift, bool bookOpen);
+
+    // The keys that open a page's main menu, as a right-click on its handle
+    // does: the Menu key with any shift state, and Shift+F10. The page they
+    // are typed into opens its own menu, so the window handles them.
+    static bool IsMainMenuKey(int16_t keyCode, int16_t shift);
 
     // Runs the command of the key, if any; returns IsCommand's answer, also
     // when the gate refused the command.

@@ -1,25 +1,12 @@
 #include "core/PageDisplay.h"
 
 #include "core/ChangeFlags.h"
+#include "core/PageNames.h"
 #include "core/PageStore.h"
 #include "platform/MessageBox.h"
 #include "platform/PageView.h"
 
 namespace {
-
-std::u16string Digits(int number)
-{
-    std::u16string text;
-    for (char c : std::to_string(number)) {
-        text.push_back(static_cast<char16_t>(c));
-    }
-    return text;
-}
-
-std::u16string PageCaption(int page, int count)
-{
-    return Digits(page) + u"/" + Digits(count);
-}
 
 void ShowStyle(PageView& view, const FontSpec& font, int32_t color)
 {
@@ -58,8 +45,8 @@ void PageDisplay::ShowPages()
     const PageStore& store = store_;
     left_->SetText(store.PageText(current));
     right_->SetText(store.PageText(current + 1));
-    left_->SetPageCaption(PageCaption(current, store_.PageCount));
-    right_->SetPageCaption(PageCaption(current + 1, store_.PageCount));
+    left_->SetPageCaption(PageNames::Caption(current, store_.PageCount));
+    right_->SetPageCaption(PageNames::Caption(current + 1, store_.PageCount));
     ShowStyle(*left_, store_.PageFont(current), store_.PageColor(current));
     ShowStyle(*right_, store_.PageFont(current + 1), store_.PageColor(current + 1));
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/PageDisplay.h"
+#include "core/PageNames.h"
 #include "core/PageStore.h"
 #include "platform/MessageBox.h"
 
@@ -80,7 +81,10 @@ void PageEditor::DeletePage(int16_t position)
     if (position < 1 || position > store_.PageCount) {
         return;
     }
-    if (messages_.Show(u"このﾍﾟｰｼﾞを削除します。", MessageBox::OkCancel + MessageBox::Exclamation)
+    const std::u16string which = PageNames::Described(
+        position, store_.CurrentPage, store_.PageCount, store_.PageText(position));
+    if (messages_.ShowDescribed(u"このﾍﾟｰｼﾞを削除します。",
+                                MessageBox::OkCancel + MessageBox::Exclamation, which)
         != MessageBox::Ok) {
         return;
     }

@@ -66,10 +66,17 @@ QtMessageBox::QtMessageBox(QWidget* parent, BoxRunner runner)
 
 int QtMessageBox::Show(const std::u16string& text, int style)
 {
+    return ShowDescribed(text, style, {});
+}
+
+int QtMessageBox::ShowDescribed(const std::u16string& text, int style,
+                                const std::u16string& description)
+{
     const QMessageBox::StandardButtons buttons = ButtonsOf(style);
     QMessageBox box(IconOf(style), QString::fromUtf16(Version::Title),
                     QString::fromStdU16String(text), buttons, parent_);
     box.setTextFormat(Qt::PlainText);
+    box.setAccessibleDescription(QString::fromStdU16String(description));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
         cancel->setText(QStringLiteral("キャンセル"));
     }

@@ -17,6 +17,9 @@ public:
     explicit QtMessageBox(QWidget* parent = nullptr, BoxRunner runner = {});
 
     int Show(const std::u16string& text, int style) override;
+    // The description is the box's accessible description; nothing of it shows.
+    int ShowDescribed(const std::u16string& text, int style,
+                      const std::u16string& description) override;
 
 private:
     QWidget* parent_;

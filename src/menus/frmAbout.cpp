@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "menus/LinkLabel.h"
 #include "windows/ColorValue.h"
 #include "windows/TaskbarHint.h"
 #include "platform/Version.h"
@@ -60,7 +61,12 @@ QPoint frmAbout::pixels(int leftTwips, int topTwips) const
 QLabel* frmAbout::createLabel(const char* name, const QString& text, int leftTwips,
                               int topTwips, int32_t color)
 {
-    auto* label = new QLabel(text, this);
+    return placeLabel(new QLabel(text, this), name, leftTwips, topTwips, color);
+}
+
+QLabel* frmAbout::placeLabel(QLabel* label, const char* name, int leftTwips, int topTwips,
+                             int32_t color)
+{
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
@@ -91,13 +97,15 @@ void frmAbout::createLabels()
 
 void frmAbout::createLinks()
 {
-    lblEmailAddress_ = createLabel("lblEmailAddress", QString::fromUtf8(Version::MailAddress),
-                                   780, 570, Blue);
-    lblWebAddress_ = createLabel("lblWebAddress", QString::fromUtf8(Version::WebAddress),
-                                 810, 810, Blue);
+    lblEmailAddress_ = placeLabel(new LinkLabel(QString::fromUtf8(Version::MailAddress), this),
+                                  "lblEmailAddress", 780, 570, Blue);
+    lblWebAddress_ = placeLabel(new LinkLabel(QString::fromUtf8(Version::WebAddress), this),
+                                "lblWebAddress", 810, 810, Blue);
     for (auto [title, link] : {std::pair{lblEmailTitle_, lblEmailAddress_}, std::pair{lblWebTitle_, lblWebAddress_}}) {
         link->setMouseTracking(true);
         link->installEventFilter(this);
+        connect(static_cast<LinkLabel*>(link), &LinkLabel::activated, this,
+                [this, link = link] { openLink(link); });
         // The places were laid out for a narrower font; a caption that comes
         // out wider pushes its link along rather than hiding under it.
         if (title->geometry().right() >= link->x()) {
@@ -120,6 +128,11 @@ void frmAbout::createButton()
     cmdClose_->setAttribute(Qt::WA_NoMousePropagation);
     // Esc rejects the dialog, which closes it just as the button does.
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+    // The window opens with the keyboard on the button, so that Enter closes
+    // it; Tab goes on to the two links.
+    cmdClose_->setFocus();
+    setTabOrder(cmdClose_, lblEmailAddress_);
+    setTabOrder(lblEmailAddress_, lblWebAddress_);
 }
 
 void frmAbout::flowRows()
@@ -160,12 +173,16 @@ void frmAbout::placeWindow()
 
 void frmAbout::setUnderlines(bool mail, bool web)
 {
-    for (auto [link, underline] : {std::pair{lblEmailAddress_, mail}, std::pair{lblWebAddress_, web}}) {
-        QFont font = link->font();
-        font.setUnderline(underline);
-        link->setFont(font);
-        link->adjustSize();
-    }
+    setUnderline(lblEmailAddress_, mail);
+    setUnderline(lblWebAddress_, web);
+}
+
+void frmAbout::setUnderline(QLabel* link, bool underline)
+{
+    QFont font = link->font();
+    font.setUnderline(underline);
+    link->setFont(font);
+    link->adjustSize();
 }
 
 void frmAbout::openLink(QLabel* link)
@@ -188,6 +205,13 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) {
             openLink(link);
             return true;
+        }
+        // The keyboard's link shows underlined, as the pointer's does: a
+        // link draws no other mark of having the focus.
+        if (event->type() == QEvent::FocusIn) {
+            setUnderline(link, true);
+        } else if (event->type() == QEvent::FocusOut) {
+            setUnderline(link, false);
         }
     }
     return QDialog::eventFilter(watched, event);

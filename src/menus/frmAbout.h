@@ -33,8 +33,10 @@ private:
     void placeWindow();
     QLabel* createLabel(const char* name, const QString& text, int leftTwips, int topTwips,
                         int32_t color);
+    QLabel* placeLabel(QLabel* label, const char* name, int leftTwips, int topTwips, int32_t color);
     QPoint pixels(int leftTwips, int topTwips) const;
     void setUnderlines(bool mail, bool web);
+    void setUnderline(QLabel* link, bool underline);
     void openLink(QLabel* link);
 
     LinkOpener opener_;

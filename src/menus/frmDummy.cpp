@@ -40,6 +40,23 @@ bool WaitsForTheUser()
            || QApplication::activePopupWidget() != nullptr;
 }
 
+// A screen reader presses an item of the open menu without closing it, as a
+// click on the item would. The menus close first, so that the command runs
+// as from a click, not refused as one coming while a menu is open.
+void CloseMenuOf(QAction* item)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->actions().contains(item)) {
+        return;
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) {
+            break;
+        }
+    }
+}
+
 DialogPlacement::Source PageSource(bool left)
 {
     return left ? DialogPlacement::Source::LeftPage : DialogPlacement::Source::RightPage;
@@ -99,7 +116,9 @@ void frmDummy::connectItem(const char* name, std::function<void()> command)
 {
     // A command that fails (a page view refusing a value) has already done
     // what it could; the failure must not leave the event loop.
-    connect(Item(name), &QAction::triggered, this, [this, command = std::move(command)] {
+    QAction* item = Item(name);
+    connect(item, &QAction::triggered, this, [this, item, command = std::move(command)] {
+        CloseMenuOf(item);
         try {
             gate_.Run(command);
         } catch (const std::exception&) {
@@ -171,15 +190,20 @@ void frmDummy::SetIndexItemsEnabled(bool enabled)
     Item("Tmnu_Index")->setEnabled(enabled);
 }
 
-void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source)
+void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& at)
 {
     if (!gate_.Busy()) {
         const DialogPlacement::FromPage from(placement_, source);
-        runners_.Menus(*menu, QCursor::pos());
+        runners_.Menus(*menu, at);
     }
 }
 
 void frmDummy::PopUpMainMenu(bool left)
+{
+    PopUpMainMenuAt(left, QCursor::pos());
+}
+
+void frmDummy::PopUpMainMenuAt(bool left, const QPoint& at)
 {
     // The flags belong to the command that may be waiting.
     if (gate_.Busy()) {
@@ -191,12 +215,12 @@ void frmDummy::PopUpMainMenu(bool left)
     } else {
         target_.RightSelected = true;
     }
-    popUp(menus_.frm_Click(), PageSource(left));
+    popUp(menus_.frm_Click(), PageSource(left), at);
 }
 
 void frmDummy::PopUpPageMenu(bool left)
 {
-    popUp(menus_.mnu_Page(), PageSource(left));
+    popUp(menus_.mnu_Page(), PageSource(left), QCursor::pos());
 }
 
 void frmDummy::PopUpTrayMenu()
@@ -206,7 +230,7 @@ void frmDummy::PopUpTrayMenu()
     }
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
-    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book);
+    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book, QCursor::pos());
 }
 
 void frmDummy::ShowAbout()

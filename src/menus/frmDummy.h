@@ -65,6 +65,7 @@ public:
     // The right-click on a page's handle: clears the target flags, sets the
     // one of that page and pops up the main menu at the pointer.
     void PopUpMainMenu(bool left) override;
+    void PopUpMainMenuAt(bool left, const QPoint& at) override;
     // The right-click on a page number: the page-switch menu alone.
     void PopUpPageMenu(bool left) override;
     // Pops up nothing while a command waits for an answer or a menu is
@@ -99,7 +100,7 @@ private:
     void connectColorItems();
     void connectOtherItems();
     void connectItem(const char* name, std::function<void()> command);
-    void popUp(QMenu* menu, DialogPlacement::Source source);
+    void popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& at);
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Book& book_;

@@ -1,13 +1,25 @@
 #include "windows/KeyInput.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 
 #include "core/KeyCommand.h"
 #include "platform/RunError.h"
+#include "windows/PageHandle.h"
 #include "windows/PageTextBox.h"
 #include "windows/PageWindow.h"
+#include "windows/PopupMenus.h"
 #include "windows/WindowLinks.h"
+
+namespace {
+
+constexpr int16_t SpaceKey = 32;
+
+}  // namespace
 
 KeyInput::KeyInput(PageWindow& window, PageWindow& other, QWidget* cover, const WindowLinks& links)
     : QObject(&window), window_(window), other_(other), cover_(cover), links_(links)
@@ -17,10 +29,21 @@ KeyInput::KeyInput(PageWindow& window, PageWindow& other, QWidget* cover, const 
     if (cover_ != nullptr) {
         cover_->installEventFilter(this);
     }
+    if (auto* handle = qobject_cast<PageHandle*>(window_.lblMenu)) {
+        connect(handle, &PageHandle::menuRequested, this, [this] {
+            PopUpMainMenu(window_.lblMenu->mapToGlobal(window_.lblMenu->rect().bottomLeft()));
+        });
+    }
 }
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event)
 {
+    // The Menu key also arrives as a request for the text box's own edit
+    // menu, just before the key itself; the key opens the page's main menu
+    // instead. A right-click in the text still opens the edit menu.
+    if (event->type() == QEvent::ContextMenu && watched == window_.txtMain) {
+        return static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard;
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -29,11 +52,7 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event)
         return TextBoxKey(key);
     }
     if (watched == cover_) {
-        // The cover takes no typing; Space must not press it either.
-        if (const auto stroke = KeyTranslation::FromEvent(key)) {
-            Dispatch(*stroke, window_.IsBookOpen());
-        }
-        return true;
+        return CoverKey(key);
     }
     if (watched == &window_) {
         return WindowKey(key);
@@ -51,6 +70,10 @@ bool KeyInput::TextBoxKey(const QKeyEvent& key)
     if (!stroke) {
         // A page under the cover is out of reach for typing too.
         return !open;
+    }
+    if (open && KeyCommand::IsMainMenuKey(stroke->code, stroke->shift)) {
+        PopUpMainMenu(AtTextCursor());
+        return true;
     }
     if (stroke->code == VirtualKey::Tab) {
         MoveFocusToOtherPage();
@@ -75,6 +98,48 @@ bool KeyInput::WindowKey(const QKeyEvent& key)
     }
     const auto stroke = KeyTranslation::FromEvent(key);
     return stroke && Dispatch(*stroke, window_.IsBookOpen());
+}
+
+bool KeyInput::CoverKey(const QKeyEvent& key)
+{
+    // The cover takes no typing. Space and Enter open the book as a click
+    // does, the other keys are the dispatcher's.
+    const auto stroke = KeyTranslation::FromEvent(key);
+    if (!stroke) {
+        return true;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(cover_);
+    if ((stroke->code == SpaceKey || stroke->code == VirtualKey::Enter) && button != nullptr) {
+        if (!key.isAutoRepeat()) {
+            button->click();
+        }
+        return true;
+    }
+    Dispatch(*stroke, window_.IsBookOpen());
+    return true;
+}
+
+void KeyInput::PopUpMainMenu(const QPoint& at)
+{
+    if (links_.Popups == nullptr || !window_.IsBookOpen()) {
+        return;
+    }
+    try {
+        links_.Popups->PopUpMainMenuAt(window_.PageSide() == PageWindow::Side::Left, at);
+    } catch (const RunError&) {
+        // A page the view refused stays as the store holds it, as from the handle.
+    }
+}
+
+// Below the text box's cursor, kept within the box.
+QPoint KeyInput::AtTextCursor() const
+{
+    const QWidget& view = *window_.txtMain->viewport();
+    const QRect box(view.mapFrom(window_.txtMain, QPoint()), window_.txtMain->size());
+    QPoint point = window_.txtMain->cursorRect().bottomLeft();
+    point.setX(std::clamp(point.x(), box.left(), box.right()));
+    point.setY(std::clamp(point.y(), box.top(), box.bottom()));
+    return view.mapToGlobal(point);
 }
 
 void KeyInput::MoveFocusToOtherPage()

@@ -36,7 +36,7 @@ std::optional<int16_t> KeyTranslation::VirtualKeyCode(int key)
         {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},      {Qt::Key_Home, 36},
         {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
         {Qt::Key_Down, 40},     {Qt::Key_Print, 44},    {Qt::Key_Insert, 45},
-        {Qt::Key_Delete, 46},   {Qt::Key_Help, 47},
+        {Qt::Key_Delete, 46},   {Qt::Key_Help, 47},      {Qt::Key_Menu, 93},
     };
     for (const Pair& pair : pairs) {
         if (pair.qt == key) {

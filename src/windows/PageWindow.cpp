@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/Book.h"
+#include "windows/PageHandle.h"
 #include "windows/PageLabel.h"
 #include "windows/PageTextBox.h"
 #include "windows/TaskbarHint.h"
@@ -64,6 +65,7 @@ void PageWindow::createPageLabel()
 {
     lblPage = new PageLabel(this);
     lblPage->setToolTip(QStringLiteral("めくる"));
+    lblPage->setAccessibleName(QStringLiteral("ページ番号"));
     const bool left = side_ == Side::Left;
     lblPage->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     SetControlTwips(lblPage, {left ? 60.0 : 1260.0, 600, 1035, 180});
@@ -75,7 +77,8 @@ void PageWindow::createPageLabel()
 
 void PageWindow::createHandle()
 {
-    lblMenu = new PageLabel(this);
+    lblMenu = new PageHandle(this);
+    lblMenu->setAccessibleName(QStringLiteral("メニュー"));
     lblMenu->setCursor(Qt::SizeAllCursor);
     lblMenu->setToolTip(QStringLiteral("[Menu]"));
     SetControlTwips(lblMenu, {side_ == Side::Left ? 1080.0 : 60.0, 600, 1215, 180});

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "core/Book.h"
+#include "core/PageNames.h"
 #include "platform/RunError.h"
 #include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
@@ -205,4 +206,6 @@ void PageWindow::SetPageCaption(const std::u16string& caption)
 {
     FlushTextStyle();
     lblPage->setText(QString::fromStdU16String(caption));
+    // Qt tells assistive technology of the new name itself.
+    txtMain->setAccessibleName(QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 // The menus the page windows open, and the go-to-cover items that follow
 // whether the book is open.
 class PopupMenus {
@@ -9,6 +11,9 @@ public:
     // right) and shows the main menu at the pointer; returns after the
     // chosen command has run.
     virtual void PopUpMainMenu(bool left) = 0;
+    // The same from the keyboard or assistive technology, with the menu at
+    // a point of the page (global pixels) rather than at the pointer.
+    virtual void PopUpMainMenuAt(bool left, const QPoint& at) = 0;
     // Shows the page-switch menu at the pointer; the target flags stay.
     // `left` tells from which page, for the dialogs its commands open.
     virtual void PopUpPageMenu(bool left) = 0;

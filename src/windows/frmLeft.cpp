@@ -121,6 +121,13 @@ void frmLeft::SetPageReachable(bool reachable)
     // out of reach of the keyboard and of input methods, whose text would
     // otherwise land unseen in the page under the cover.
     txtMain->setEnabled(reachable);
+    // Nor is the page there for assistive technology. The handle stays
+    // shown (under a window manager a drag on a handle shown again as the
+    // book opened lost its last motion); assistive technology is told that
+    // the cover lies over it.
+    for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage}) {
+        control->setVisible(reachable);
+    }
     SetPageLive(reachable);
     if (reachable) {
         txtMain->setFocus();
@@ -139,7 +146,7 @@ void frmLeft::opbSplash_MouseDown(int16_t, int16_t, float, float)
     if (IsBookOpen()) {
         return;
     }
-    opbSplash->setChecked(false);
+    opbSplash->setDown(false);
     opbSplash->hide();
     if (links_.Popups != nullptr) {
         links_.Popups->SetIndexItemsEnabled(true);

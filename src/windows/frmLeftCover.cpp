@@ -8,6 +8,7 @@
 #include "platform/RunError.h"
 #include "storage/clsFileManage.h"
 #include "windows/ColorValue.h"
+#include "windows/CoverButton.h"
 #include "windows/PointerInput.h"
 #include "windows/frmRight.h"
 
@@ -21,11 +22,9 @@ constexpr double MaxCoverPoints = 2048;
 
 void frmLeft::createCover()
 {
-    opbSplash = new QPushButton(this);
-    opbSplash->setCheckable(true);
-    opbSplash->setFlat(true);
-    opbSplash->setAutoFillBackground(true);
-    opbSplash->setFocusPolicy(Qt::StrongFocus);
+    opbSplash = new CoverButton(this);
+    // Space, Enter and assistive technology's press click it.
+    connect(opbSplash, &QPushButton::clicked, this, [this] { opbSplash_MouseDown(0, 0, 0, 0); });
     SetControlTwips(opbSplash, CoverTwips);
     opbSplash->raise();
     opbSplash->installEventFilter(this);

@@ -92,6 +92,28 @@ const KeyCase keyCases[] = {
     {VirtualKey::Enter, 0, true, "", 5, 10},
 };
 
+// The main menu's keys belong to the page they are typed into, not to the
+// dispatcher's table: they run no row of it.
+TEST(KeyCommandMenuKeyTest, MenuKeyAndShiftF10OnlyOpenTheMainMenu)
+{
+    struct Case {
+        int16_t key;
+        int16_t shift;
+        bool menu;
+    };
+    const Case cases[] = {
+        {VirtualKey::Apps, 0, true},      {VirtualKey::Apps, Shift, true},
+        {VirtualKey::Apps, Ctrl, true},   {VirtualKey::F10, Shift, true},
+        {VirtualKey::F10, 0, false},      {VirtualKey::F10, CtrlShift, false},
+        {VirtualKey::F10, Shift + Alt, false}, {112 /* F1 */, Shift, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift);
+        EXPECT_EQ(KeyCommand::IsMainMenuKey(c.key, c.shift), c.menu);
+        EXPECT_FALSE(KeyCommand::IsCommand(c.key, c.shift, true));
+    }
+}
+
 TEST_F(KeyCommandTest, EachCombinationRunsItsRowOnly)
 {
     for (const KeyCase& c : keyCases) {

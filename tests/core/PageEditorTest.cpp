@@ -67,6 +67,33 @@ TEST_F(PageEditorTest, DeleteCancelledChangesNothing)
     EXPECT_EQ(left.ShowCount, 0);
 }
 
+// The question's visible text is the same for every page; its description
+// says which one goes, by the side it is shown on and its number.
+TEST_F(PageEditorTest, DeleteQuestionDescribesThePageItRemoves)
+{
+    struct Case {
+        int current;
+        int position;
+        std::u16string description;
+    };
+    const Case cases[] = {
+        {2, 2, u"左ページ 2/3「りんご」"},
+        {2, 3, u"右ページ 3/3「banana」"},
+        {1, 3, u"ページ 3/3「banana」"},
+    };
+    for (const Case& c : cases) {
+        MakePages(3, c.current);
+        book.Store.PageText(2) = u"りんご";
+        book.Store.PageText(3) = u"banana";
+        messages.Boxes.clear();
+        messages.Answers = {MessageBox::Cancel};
+        book.Editor.DeletePage(static_cast<int16_t>(c.position));
+        ASSERT_EQ(messages.Boxes.size(), 1u);
+        EXPECT_EQ(messages.Boxes[0].Text, u"このﾍﾟｰｼﾞを削除します。");
+        EXPECT_EQ(messages.Boxes[0].Description, c.description) << "page " << c.position;
+    }
+}
+
 TEST_F(PageEditorTest, DeleteMovesPagesDownAndTurnsBack)
 {
     MakePages(5, 3);

@@ -125,7 +125,11 @@ class Session:
                if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
         env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.root,
                     "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
-                    "QT_IM_MODULE": "", "QT_LOGGING_RULES": "qt.qpa.*=false"})
+                    "QT_IM_MODULE": "", "QT_LOGGING_RULES": "qt.qpa.*=false",
+                    # GTK programs (xfwm4) would bring up an AT-SPI bus of
+                    # their own, which outlives the case; the screen reader
+                    # cases start theirs.
+                    "NO_AT_BRIDGE": "1"})
         if "ASAN_OPTIONS" in env:
             # libxkbcommon-x11 hands strndup a bounded name without a NUL,
             # which is valid but what the strict check reports.

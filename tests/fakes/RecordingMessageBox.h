@@ -12,11 +12,18 @@ public:
     struct Shown {
         std::u16string Text;
         int Style;
+        std::u16string Description;
     };
 
     int Show(const std::u16string& text, int style) override
     {
-        Boxes.push_back({text, style});
+        return ShowDescribed(text, style, {});
+    }
+
+    int ShowDescribed(const std::u16string& text, int style,
+                      const std::u16string& description) override
+    {
+        Boxes.push_back({text, style, description});
         if (Answers.empty()) {
             return Ok;
         }

@@ -41,6 +41,9 @@ protected:
             if (!choose.empty()) {
                 dummy->Item(choose.c_str())->trigger();
             }
+            if (whileOpen) {
+                whileOpen(menu);
+            }
         };
         runners.Links = [](const QUrl&) {};
         dummy = std::make_unique<frmDummy>(book, actions, targets, messages, runners);
@@ -59,6 +62,8 @@ protected:
     std::unique_ptr<frmDummy> dummy;
 
     std::string choose;
+    // Runs while the menu is up (shown by popup(), not exec()).
+    std::function<void(QMenu&)> whileOpen;
     std::string shownMenu;
     bool seenLeft = false;
     bool seenRight = false;

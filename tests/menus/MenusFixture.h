@@ -58,7 +58,13 @@ class RecordingMenuActions : public MenuActions {
 public:
     void NewBook() override { Calls.push_back("NewBook"); }
     void OpenBook() override { Calls.push_back("OpenBook"); }
-    void SaveBook(bool saveAs) override { Calls.push_back(saveAs ? "SaveAs" : "Save"); }
+    void SaveBook(bool saveAs) override
+    {
+        Calls.push_back(saveAs ? "SaveAs" : "Save");
+        if (WhileSaving) {
+            WhileSaving();
+        }
+    }
     void CloseBook() override { Calls.push_back("CloseBook"); }
     void End() override
     {
@@ -71,6 +77,7 @@ public:
     std::vector<std::string> Calls;
     // Runs inside End, where the End question would wait for its answer.
     std::function<void()> WhileEndAsks;
+    std::function<void()> WhileSaving;
 };
 
 // Text boxes and a cover that report fixed fonts and record what they get.

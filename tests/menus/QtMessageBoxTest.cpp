@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 
 #include "MenusFixture.h"
+#include "core/Book.h"
+#include "core/KeyCommand.h"
+#include "menus/MenuTarget.h"
+#include "menus/PageCommands.h"
 #include "menus/QtMessageBox.h"
 
 namespace {
@@ -52,6 +57,52 @@ TEST(QtMessageBoxTest, ButtonsIconsTitleAndAnswers)
         EXPECT_EQ(buttons, c.Buttons);
         EXPECT_EQ(icon, c.Icon);
     }
+}
+
+class NoKeyActions : public KeyActions {
+public:
+    void NewBook() override {}
+    void OpenBook() override {}
+    void SaveBook() override {}
+    void End() override {}
+    void OpenCover() override {}
+    void CloseCover() override {}
+};
+
+// What a screen reader hears of the Delete question: the visible text as
+// designed, and a description naming the page that OK removes. The Delete
+// key removes the left page whichever page it was typed in; the menu's item
+// removes the page its menu was opened from.
+TEST(QtMessageBoxTest, DeleteQuestionTellsAssistiveTechnologyWhichPageGoes)
+{
+    TestApplication();
+    QString text, description;
+    QtMessageBox boxes(nullptr, [&](QMessageBox& box) {
+        text = box.text();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+        description = face != nullptr ? face->text(QAccessible::Description) : QString();
+        return static_cast<int>(QMessageBox::Cancel);
+    });
+    Book book{boxes};
+    book.Store.SetDefaults();
+    book.Store.ClearBook();
+    book.Store.PageCount = 3;
+    book.Store.CurrentPage = 2;
+    book.Store.PageText(2) = u"りんご";
+    book.Store.PageText(3) = u"banana";
+
+    NoKeyActions actions;
+    KeyCommand keys(book, actions);
+    keys.Run(VirtualKey::Delete, 0, true);
+    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。"));
+    EXPECT_EQ(description, QStringLiteral("左ページ 2/3「りんご」"));
+
+    MenuTarget target;
+    PageCommands menu(book, target);
+    target.RightSelected = true;
+    menu.Delete();
+    EXPECT_EQ(description, QStringLiteral("右ページ 3/3「banana」"));
+    EXPECT_EQ(book.Store.PageCount, 3) << "cancelled";
 }
 
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -160,6 +161,51 @@ TEST_F(frmAboutTest, AnyButtonOnALinkOpensItsAddress)
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(opened[1].path(), QString::fromUtf8(Version::MailAddress));
     EXPECT_TRUE(about->isVisible());
+}
+
+// Without a pointer: Tab goes from the button to the mail link and on to the
+// web link, the one with the keyboard shows underlined, Enter opens it and
+// the window stays; a screen reader sees links it can press. Enter on the
+// button, where the window opens, still closes it.
+TEST_F(frmAboutTest, TheKeyboardAndScreenReadersReachAndOpenTheLinks)
+{
+    const auto key = [this](Qt::Key code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(about->focusWidget(), &press);
+    };
+    // Focus moves are told to an active window only.
+    about->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(about->isActiveWindow());
+    ASSERT_EQ(about->focusWidget(), Control("cmdClose"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(about->focusWidget(), Control("lblEmailAddress"));
+    EXPECT_TRUE(Underlined("lblEmailAddress"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(about->focusWidget(), Control("lblWebAddress"));
+    EXPECT_FALSE(Underlined("lblEmailAddress"));
+    EXPECT_TRUE(Underlined("lblWebAddress"));
+    key(Qt::Key_Enter);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:") + QString::fromUtf8(Version::MailAddress));
+    EXPECT_EQ(opened[1], QUrl(QString::fromUtf8(Version::WebAddress)));
+    EXPECT_TRUE(about->isVisible());
+
+    QAccessibleInterface* web = QAccessible::queryAccessibleInterface(Control("lblWebAddress"));
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->role(), QAccessible::Link);
+    EXPECT_EQ(web->text(QAccessible::Name), QString::fromUtf8(Version::WebAddress));
+    ASSERT_NE(web->actionInterface(), nullptr);
+    web->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2], QUrl(QString::fromUtf8(Version::WebAddress)));
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(about->focusWidget(), Control("cmdClose"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(frmAboutTest, EscAndTheButtonCloseAndUnloadTheWindow)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
@@ -125,6 +126,34 @@ TEST_F(frmDummyTest, ItemsOfOtherPartsReachTheirCommands)
         dummy->Item(c.Item)->trigger();
         EXPECT_EQ(actions.Calls, std::vector<std::string>{c.Call});
     }
+}
+
+// A screen reader presses an item of the open main menu: the menu closes
+// and the command runs as from a click on the item, on the page the menu
+// came from, with its dialogs over that page.
+TEST_F(frmDummyTest, AScreenReadersPressOfAnItemRunsItsCommand)
+{
+    DialogPlacement::Source during = DialogPlacement::Source::Book;
+    actions.WhileSaving = [&] { during = placement.Current(); };
+    bool closed = false;
+    whileOpen = [&](QMenu& menu) {
+        menu.popup(QPoint(10, 10));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
+        ASSERT_NE(face, nullptr);
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (item->text(QAccessible::Name) == QStringLiteral("名前を付けて保存")) {
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        }
+        closed = !menu.isVisible();
+        menu.hide();
+    };
+    dummy->PopUpMainMenuAt(false, QPoint(20, 20));
+    EXPECT_EQ(actions.Calls, std::vector<std::string>{"SaveAs"});
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(seenRight);
+    EXPECT_EQ(during, DialogPlacement::Source::RightPage);
 }
 
 TEST_F(frmDummyTest, FontItemsUseTheOneCommonDialog)

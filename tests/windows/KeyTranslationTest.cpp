@@ -28,6 +28,8 @@ TEST(KeyTranslationTest, QtKeysBecomeVirtualKeysAndShiftSums)
         {Qt::Key_F1, Qt::NoModifier, 112, 0},
         {Qt::Key_PageDown, Qt::NoModifier, 34, 0},
         {Qt::Key_Right, Qt::MetaModifier, VirtualKey::Right, 0},
+        {Qt::Key_Menu, Qt::NoModifier, VirtualKey::Apps, 0},
+        {Qt::Key_F10, Qt::ShiftModifier, VirtualKey::F10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -136,7 +136,7 @@ TEST_F(TextInputTest, CommandKeysAreWithheldFromTheText)
 TEST_F(TextInputTest, KeysWorkWhileTheCoverShows)
 {
     left.CloseBook();
-    Key(left.opbSplash, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    Key(left.opbSplash, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     EXPECT_FALSE(left.IsBookOpen());
     // Typing into the page under the cover changes nothing.
     Type(left.txtMain, QStringLiteral("zz"));

@@ -25,10 +25,16 @@
 class RecordingPopups : public PopupMenus {
 public:
     void PopUpMainMenu(bool left) override { Calls.push_back(left ? "main left" : "main right"); }
+    void PopUpMainMenuAt(bool left, const QPoint& at) override
+    {
+        Calls.push_back(left ? "main left at" : "main right at");
+        At = at;
+    }
     void PopUpPageMenu(bool left) override { Calls.push_back(left ? "page left" : "page right"); }
     void SetIndexItemsEnabled(bool enabled) override { IndexItemsEnabled = enabled; }
     std::vector<std::string> Calls;
     bool IndexItemsEnabled = false;
+    QPoint At;
 };
 
 class RecordingDropOpener : public DropOpener {

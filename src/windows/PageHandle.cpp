@@ -1,0 +1,6 @@
+#include "windows/PageHandle.h"
+
+PageHandle::PageHandle(QWidget* parent) : PageLabel(parent)
+{
+    PressableAccessible::Install();
+}
