@@ -67,6 +67,8 @@ public:
     void End() override {}
     void OpenCover() override {}
     void CloseCover() override {}
+    void OpenFind() override {}
+    void FindAgain(bool) override {}
 };
 
 // What a screen reader hears of the Delete question: the visible text as
