@@ -8,6 +8,7 @@
 #include "platform/RunError.h"
 #include "storage/clsFileManage.h"
 #include "windows/ColorValue.h"
+#include "windows/CoverButton.h"
 #include "windows/PointerInput.h"
 #include "windows/frmRight.h"
 
@@ -21,7 +22,7 @@ constexpr double MaxCoverPoints = 2048;
 
 void frmLeft::createCover()
 {
-    opbSplash = new QPushButton(this);
+    opbSplash = new CoverButton(this);
     opbSplash->setCheckable(true);
     opbSplash->setFlat(true);
     opbSplash->setAutoFillBackground(true);
