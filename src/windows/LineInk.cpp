@@ -38,11 +38,19 @@ QFont LineInk::FittedStandIn(const QFont& named, const QPaintDevice* device, dou
     // The fonts books were made with fill their size from the top of the
     // tallest letter to the bottom of the lowest.
     const double namedInk = PointsToPixels(named.pointSizeF(), device);
-    const double shownInk = Of(named, device).Height();
+    // Measured large, where whole pixels hardly round the letters' reach, so
+    // that the size drawn grows with the size named.
+    constexpr int referencePixels = 512;
+    QFont reference = named;
+    reference.setPixelSize(referencePixels);
+    const double shownInk = namedInk * Of(reference, nullptr).Height() / referencePixels;
     if (shownInk <= boxHeight || shownInk <= namedInk || namedInk <= 0) {
         return named;
     }
+    // No smaller than where its letters fill the box, so that a larger size
+    // never draws smaller letters.
+    const double fittedInk = std::max(namedInk, boxHeight);
     QFont fitted = named;
-    fitted.setPointSizeF(named.pointSizeF() * namedInk / shownInk);
+    fitted.setPointSizeF(named.pointSizeF() * fittedInk / shownInk);
     return fitted;
 }

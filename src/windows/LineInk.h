@@ -21,6 +21,7 @@ struct LineInk {
 
     // The size at which a stand-in for a font that is not installed is drawn:
     // where the stand-in's letters are taller than the box, they are drawn as
-    // tall as the named font's would be, the size in points; else as named.
+    // tall as the named font's would be (which fill the size in points), or
+    // as the box where that is taller; else as named.
     static QFont FittedStandIn(const QFont& named, const QPaintDevice* device, double boxHeight);
 };

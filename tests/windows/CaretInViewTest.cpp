@@ -60,17 +60,17 @@ protected:
     {
         SCOPED_TRACE(step);
         const QRectF caret = left.txtMain->CaretInk();
-        const QRectF view = left.txtMain->viewport()->rect();
+        const QRectF view(left.txtMain->viewport()->rect());
         EXPECT_GE(caret.left(), view.left());
-        EXPECT_LE(caret.right(), view.right() + 1);
+        EXPECT_LE(caret.right(), view.right());
         // The box scrolls by whole pixels.
         constexpr double pixel = 0.5;
         if (caret.height() <= view.height()) {
             EXPECT_GE(caret.top(), view.top() - pixel);
-            EXPECT_LE(caret.bottom(), view.bottom() + 1 + pixel);
+            EXPECT_LE(caret.bottom(), view.bottom() + pixel);
         } else {
             EXPECT_LE(caret.top(), view.top() + pixel);
-            EXPECT_GE(caret.bottom(), view.bottom() + 1 - pixel);
+            EXPECT_GE(caret.bottom(), view.bottom() - pixel);
         }
     }
 
@@ -151,6 +151,18 @@ TEST_F(CaretInViewTest, OneLineAtTheDefaultSizeShowsItsLettersWhole)
     // The stand-in is drawn smaller; the page keeps its size.
     EXPECT_EQ(left.txtMain->font().pointSize(), 26);
     EXPECT_LE(left.txtMain->ShownFont().pointSizeF(), 26);
+}
+
+TEST_F(CaretInViewTest, ALargerSizeNeverDrawsSmallerLetters)
+{
+    double last = 0;
+    for (int points = 1; points <= 60; ++points) {
+        SetSize(points);
+        const double shown = left.txtMain->ShownFont().pointSizeF();
+        EXPECT_GE(shown, last) << points << " pt";
+        EXPECT_LE(shown, points);
+        last = shown;
+    }
 }
 
 }  // namespace
