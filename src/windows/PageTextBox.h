@@ -20,6 +20,7 @@ public:
     // is swapped for a look-alike, as the plain-text view of a document does).
     std::u16string PageText() const;
 
+    // The text's paragraphs; a page's text is one.
     int blockCount() const;
 
     // An input method is composing text here; its keys belong to it.
