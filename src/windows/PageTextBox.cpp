@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "windows/Composition.h"
-#include "windows/LineInk.h"
 
 namespace {
 
@@ -67,15 +66,34 @@ void PageTextBox::FitFont()
     // The designed box keeps its margin above the letters of a font that
     // fills it.
     const double room = viewport()->height() - TextMargin;
-    const QFont shown = standIn_ ? LineInk::FittedStandIn(namedFont_, this, room) : namedFont_;
+    QFont shown = namedFont_;
+    if (standIn_) {
+        const QString key = MeasureKey(namedFont_) + QString::number(room);
+        auto found = fitted_.constFind(key);
+        if (found == fitted_.constEnd()) {
+            found = fitted_.insert(key, LineInk::FittedStandIn(namedFont_, this, room));
+        }
+        shown = *found;
+    }
     if (document()->defaultFont() != shown) {
         document()->setDefaultFont(shown);
     }
+    const QString key = MeasureKey(shown);
+    auto ink = inks_.constFind(key);
+    if (ink == inks_.constEnd()) {
+        ink = inks_.insert(key, LineInk::Of(shown, this));
+    }
+    shownInk_ = *ink;
 }
 
 QFont PageTextBox::ShownFont() const
 {
     return document()->defaultFont();
+}
+
+QString PageTextBox::MeasureKey(const QFont& font) const
+{
+    return font.key() + u'/' + QString::number(logicalDpiY()) + u'/';
 }
 
 QRectF PageTextBox::CaretInk() const
@@ -92,7 +110,7 @@ QRectF PageTextBox::CaretInk() const
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (middle >= line.y() && middle < line.y() + line.height()) {
-            const LineInk ink = LineInk::Of(ShownFont(), this);
+            const LineInk& ink = shownInk_;
             const double baseLine = blockRect.top() + line.y() + line.ascent() - scrolled;
             return {caret.left(), baseLine - ink.Above, caret.width(), ink.Height()};
         }

@@ -4,7 +4,10 @@
 #include <string>
 
 #include <QTextEdit>
+#include <QHash>
 #include <QStringList>
+
+#include "windows/LineInk.h"
 
 // The text box of a page: one line of the book, so pasted line breaks become
 // blanks; files dropped on it are handed on as names, copied, never moved.
@@ -66,9 +69,16 @@ protected:
 private:
     bool AcceptFiles(QDropEvent* event) const;
     void FitFont();
+    QString MeasureKey(const QFont& font) const;
 
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
     QFont namedFont_;
     bool standIn_ = false;
+    // Measuring letters costs more than the rest of a page turn, so the
+    // measures are kept by the font's key, the screen's density and, for the
+    // fitted font, the box's room: a book holds a few fonts, shown in turn.
+    QHash<QString, QFont> fitted_;
+    QHash<QString, LineInk> inks_;
+    LineInk shownInk_;
 };
