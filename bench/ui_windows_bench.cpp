@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -92,8 +92,8 @@ void BareTextBoxUpdates(benchmark::State& state)
         bare.palette.setColor(QPalette::Text, *ColorValue::ToQColor(spec.Color));
         bare.palette.setColor(QPalette::Base, *ColorValue::ToQColor(book.Store.PageColor(page)));
     }
-    QPlainTextEdit boxes[2];
-    for (QPlainTextEdit& box : boxes) {
+    QTextEdit boxes[2];
+    for (QTextEdit& box : boxes) {
         box.resize(149, 37);
         box.show();
     }

@@ -3,29 +3,44 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 #include "windows/Composition.h"
 
-PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
+namespace {
+
+// The room the box keeps around its text, as far as the box has room for it.
+constexpr double TextMargin = 2;
+
+}  // namespace
+
+PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAcceptDrops(true);
-    document()->setDocumentMargin(2);
+    document()->setDocumentMargin(TextMargin);
+    namedFont_ = font();
     resetInputMethod_ = [] { QGuiApplication::inputMethod()->reset(); };
+    // Moves of the caret by the program, and text put in by it.
+    connect(this, &QTextEdit::cursorPositionChanged, this, &PageTextBox::KeepCaretInView);
+    connect(this, &QTextEdit::textChanged, this, &PageTextBox::KeepCaretInView);
 }
 
 std::u16string PageTextBox::PageText() const
@@ -35,18 +50,111 @@ std::u16string PageTextBox::PageText() const
     return text.toStdU16String();
 }
 
-void PageTextBox::FitLineToBox()
+void PageTextBox::ShowFont(const QFont& font, bool standIn)
 {
-    // The letters of a Windows Japanese font rise 0.86 of the size above
-    // their base line; the room above that is what we take away.
-    constexpr double usualAscent = 0.86;
-    const double size = QFontInfo(font()).pixelSize();
-    const int extra = static_cast<int>(QFontMetricsF(font()).ascent() - usualAscent * size);
-    const int shift = std::max(0, extra);
-    if (shift != viewportShift_) {
-        viewportShift_ = shift;
-        setViewportMargins(0, -shift, 0, 0);
+    namedFont_ = font;
+    standIn_ = standIn;
+    FitFont();
+    KeepCaretInView();
+}
+
+void PageTextBox::FitFont()
+{
+    // The widget's font changing hands its font to the document; what is
+    // drawn is set after that.
+    setFont(namedFont_);
+    // The designed box keeps its margin above the letters of a font that
+    // fills it.
+    const double room = viewport()->height() - TextMargin;
+    QFont shown = namedFont_;
+    if (standIn_) {
+        const QString key = MeasureKey(namedFont_) + QString::number(room);
+        auto found = fitted_.constFind(key);
+        if (found == fitted_.constEnd()) {
+            found = fitted_.insert(key, LineInk::FittedStandIn(namedFont_, this, room));
+        }
+        shown = *found;
     }
+    if (document()->defaultFont() != shown) {
+        document()->setDefaultFont(shown);
+    }
+    const QString key = MeasureKey(shown);
+    auto ink = inks_.constFind(key);
+    if (ink == inks_.constEnd()) {
+        ink = inks_.insert(key, LineInk::Of(shown, this));
+    }
+    shownInk_ = *ink;
+}
+
+QFont PageTextBox::ShownFont() const
+{
+    return document()->defaultFont();
+}
+
+QString PageTextBox::MeasureKey(const QFont& font) const
+{
+    return font.key() + u'/' + QString::number(logicalDpiY()) + u'/';
+}
+
+QRectF PageTextBox::CaretInk() const
+{
+    const QRectF caret = cursorRect();
+    const QTextBlock block = document()->findBlock(textCursor().position());
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr) {
+        return caret;
+    }
+    const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
+    const double scrolled = verticalScrollBar()->value();
+    const double middle = caret.center().y() + scrolled - blockRect.top();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (middle >= line.y() && middle < line.y() + line.height()) {
+            const LineInk& ink = shownInk_;
+            const double baseLine = blockRect.top() + line.y() + line.ascent() - scrolled;
+            return {caret.left(), baseLine - ink.Above, caret.width(), ink.Height()};
+        }
+    }
+    return caret;
+}
+
+void PageTextBox::KeepCaretInView()
+{
+    const QRectF ink = CaretInk();
+    QScrollBar* vertical = verticalScrollBar();
+    const double height = viewport()->height();
+    const double scrolled = vertical->value();
+    const double top = ink.top() + scrolled;
+    const double bottom = ink.bottom() + scrolled;
+    double target = scrolled;
+    if (ink.height() > height) {
+        target = std::round((top + bottom - height) / 2);
+    } else {
+        const double room = std::min(TextMargin, (height - ink.height()) / 2);
+        if (bottom + room <= height) {
+            target = 0;
+        } else if (top - room < scrolled) {
+            target = std::round(top - room);
+        } else if (bottom + room > scrolled + height) {
+            target = std::round(bottom + room - height);
+        }
+    }
+    vertical->setValue(static_cast<int>(target));
+
+    // A letter wider than the box stands on a line of its own and reaches
+    // past its right edge.
+    QScrollBar* horizontal = horizontalScrollBar();
+    const double width = viewport()->width();
+    if (ink.left() < 0) {
+        horizontal->setValue(horizontal->value() + static_cast<int>(std::floor(ink.left())));
+    } else if (ink.right() > width) {
+        horizontal->setValue(horizontal->value() + static_cast<int>(std::ceil(ink.right() - width)));
+    }
+}
+
+int PageTextBox::blockCount() const
+{
+    return document()->blockCount();
 }
 
 QString PageTextBox::OneLine(QString text)
@@ -83,6 +191,7 @@ void PageTextBox::insertFromMimeData(const QMimeData* source)
     if (source->hasText()) {
         insertPlainText(OneLine(source->text()));
     }
+    KeepCaretInView();
 }
 
 bool PageTextBox::AcceptFiles(QDropEvent* event) const
@@ -122,11 +231,13 @@ void PageTextBox::inputMethodEvent(QInputMethodEvent* event)
         QInputMethodEvent marked(event->preeditString(), Composition::Marked(*event, palette()));
         marked.setCommitString(event->commitString(), event->replacementStart(),
                                event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&marked);
+        QTextEdit::inputMethodEvent(&marked);
         event->setAccepted(marked.isAccepted());
     } else {
-        QPlainTextEdit::inputMethodEvent(event);
+        QTextEdit::inputMethodEvent(event);
     }
+    // The composition's cursor moves without the caret.
+    KeepCaretInView();
     // Some input methods (ibus in this Qt) only hide a cancelled
     // composition and commit it at the next change of focus.
     if (Composition::Cancels(wasComposing, *event)) {
@@ -139,4 +250,19 @@ void PageTextBox::ForgetCancelledComposition()
     if (!composing_) {
         resetInputMethod_();
     }
+}
+
+void PageTextBox::keyPressEvent(QKeyEvent* event)
+{
+    // The box's own scrolling shows whole lines, which a line of the page's
+    // size rarely is.
+    QTextEdit::keyPressEvent(event);
+    KeepCaretInView();
+}
+
+void PageTextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    FitFont();
+    KeepCaretInView();
 }

@@ -3,12 +3,18 @@
 #include <functional>
 #include <string>
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QHash>
 #include <QStringList>
+
+#include "windows/LineInk.h"
 
 // The text box of a page: one line of the book, so pasted line breaks become
 // blanks; files dropped on it are handed on as names, copied, never moved.
-class PageTextBox : public QPlainTextEdit {
+// The letters of the line that holds the caret always show whole, as far as
+// the box is tall enough: the box scrolls by pixels, since at the large page
+// fonts one line is about as tall as the box.
+class PageTextBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit PageTextBox(QWidget* parent);
@@ -16,6 +22,9 @@ public:
     // The text exactly as typed, blocks joined by line feeds (no character
     // is swapped for a look-alike, as the plain-text view of a document does).
     std::u16string PageText() const;
+
+    // The text's paragraphs; a page's text is one.
+    int blockCount() const;
 
     // An input method is composing text here; its keys belong to it.
     bool IsComposing() const { return composing_; }
@@ -27,10 +36,19 @@ public:
     // that the user cancelled must not come back, one on screen commits.
     void ForgetCancelledComposition();
 
-    // Fonts for Japanese here keep much more room above their letters than
-    // the fonts books were made with; the text moves up by the difference so
-    // that a large page font still shows whole in the page's one line.
-    void FitLineToBox();
+    // The page's font. A font that stands in for one not installed here is
+    // drawn smaller where its letters would be taller than the box; font()
+    // keeps the font as named.
+    void ShowFont(const QFont& font, bool standIn);
+    QFont ShownFont() const;
+
+    // Scrolls so that the letters of the caret's line (or the composition's
+    // cursor) show whole; a line taller than the box shows its middle. While
+    // the caret is on the first screen, the box shows its top.
+    void KeepCaretInView();
+    // Where the caret stands, as tall as the letters of its line reach, in
+    // the viewport's coordinates.
+    QRectF CaretInk() const;
 
     static QString OneLine(QString text);
     static QStringList LocalFiles(const QMimeData* data);
@@ -45,11 +63,22 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool AcceptFiles(QDropEvent* event) const;
+    void FitFont();
+    QString MeasureKey(const QFont& font) const;
 
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
-    int viewportShift_ = 0;
+    QFont namedFont_;
+    bool standIn_ = false;
+    // Measuring letters costs more than the rest of a page turn, so the
+    // measures are kept by the font's key, the screen's density and, for the
+    // fitted font, the box's room: a book holds a few fonts, shown in turn.
+    QHash<QString, QFont> fitted_;
+    QHash<QString, LineInk> inks_;
+    LineInk shownInk_;
 };

@@ -58,7 +58,7 @@ void PageWindow::createTextBox()
     SetControlTwips(txtMain, TextTwips);
     font_ = txtMain->font();
     textPalette_ = txtMain->palette();
-    connect(txtMain, &QPlainTextEdit::textChanged, this, &PageWindow::WriteBack);
+    connect(txtMain, &QTextEdit::textChanged, this, &PageWindow::WriteBack);
 }
 
 void PageWindow::createPageLabel()

@@ -100,6 +100,8 @@ private:
     Side side_;
     FontFinder fonts_;
     QFont font_;
+    // The font's name is one of another system, drawn here in a font of ours.
+    bool fontStandsIn_ = false;
     bool showing_ = false;
     bool pageLive_ = false;
     bool textPending_ = false;

@@ -1,6 +1,6 @@
 #include "windows/PageWindow.h"
 
-#include <QScrollBar>
+#include <QFontInfo>
 
 #include "core/Book.h"
 #include "core/PageNames.h"
@@ -115,14 +115,11 @@ void PageWindow::ApplyTextStyle()
         return;
     }
     textStylePending_ = false;
-    txtMain->setFont(font_);
     txtMain->setPalette(textPalette_);
-    txtMain->FitLineToBox();
-    // A line taller than the box would otherwise leave it scrolled to a
-    // later line: a page shows from its top while the cursor is there.
-    if (txtMain->textCursor().position() == 0) {
-        txtMain->verticalScrollBar()->setValue(0);
-    }
+    // A name that is no installed family is drawn in another font.
+    const bool missing =
+        QFontInfo(font_).family().compare(font_.families().value(0), Qt::CaseInsensitive) != 0;
+    txtMain->ShowFont(font_, fontStandsIn_ || missing);
 }
 
 void PageWindow::SetFontBold(bool bold)
@@ -147,6 +144,7 @@ void PageWindow::SetFontName(const std::u16string& name)
     }
     QFont font = font_;
     fonts_.ApplyFamily(font, trimmed);
+    fontStandsIn_ = fonts_.Family(trimmed).compare(trimmed, Qt::CaseInsensitive) != 0;
     ApplyFont(font);
 }
 

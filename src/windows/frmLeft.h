@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/Cover.h"
+#include "windows/CoverButton.h"
 #include "windows/PageWindow.h"
 #include "windows/WindowLinks.h"
 
 class clsFileManage;
 class frmRight;
-class QPushButton;
 class QTimer;
 struct FontSpec;
 
@@ -62,7 +62,7 @@ public:
     void SetToolTip(const std::u16string& text) override;
     int32_t BackColor() const override { return indexColor_; }
 
-    QPushButton* opbSplash = nullptr;
+    CoverButton* opbSplash = nullptr;
 
 signals:
     // The cover's first picture has been drawn.

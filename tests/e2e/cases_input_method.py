@@ -3,6 +3,7 @@ composed, converted, committed, cancelled, and kept to the page where it began."
 
 import os
 
+from cases_text import check_shows_more, text_box_pixels
 from harness import check, wait_for
 from input_method import InputMethodSession
 from places import CLOSED, OPENED, cover_point, page_number_point
@@ -87,10 +88,26 @@ def page_number_click_keeps_composition(exe, method):
         check(saved == expected, "the book saved as %r" % saved)
 
 
+def composition_past_the_line_shows_its_cursor(exe, method):
+    """A composition longer than the page's line shows where it is being typed:
+    kana composed after the first line fill the box's next line in sight."""
+    with InputMethodSession(exe, method) as session:
+        path, left, _right = open_small_book(session, BOOK)
+        session.compose(left, "sakurasaku")
+        before = text_box_pixels(session, left)
+        session.compose(left, "rasaku")
+        check_shows_more(before, text_box_pixels(session, left), "さくら composed after さくらさく")
+        session.keys(left, "Return")
+        saved = save_and_read(session, left, path)
+        expected = "さくらさくらさく".encode("cp932") + BOOK
+        check(saved == expected, "the book saved as %r" % saved)
+
+
 CASES = {
     "%s_%s" % (method, case.__name__): (lambda exe, _fixtures, case=case, method=method:
                                         case(exe, method))
     for method in ("ibus", "fcitx5")
     for case in (cancelled_composition_stays_out, composition_converts_and_commits,
-                 composition_keeps_its_page, page_number_click_keeps_composition)
+                 composition_keeps_its_page, page_number_click_keeps_composition,
+                 composition_past_the_line_shows_its_cursor)
 }

@@ -1,0 +1,56 @@
+#include "windows/LineInk.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+const QString InkSample = QStringLiteral("bdfhklgjpqyあいぬ漢字");
+
+double PointsToPixels(double points, const QPaintDevice* device)
+{
+    const double dpi = device != nullptr ? device->logicalDpiY() : 96.0;
+    return points * dpi / 72.0;
+}
+
+}  // namespace
+
+LineInk LineInk::Of(const QFont& font, const QPaintDevice* device)
+{
+    // Letter by letter: over a text drawn in several fonts, the bounds come
+    // out short.
+    const QFontMetricsF metrics(font, device);
+    LineInk ink;
+    for (const QChar letter : InkSample) {
+        const QRectF bounds = metrics.tightBoundingRect(QString(letter));
+        ink.Above = std::max(ink.Above, -bounds.top());
+        ink.Below = std::max(ink.Below, bounds.bottom());
+    }
+    return ink;
+}
+
+QFont LineInk::FittedStandIn(const QFont& named, const QPaintDevice* device, double boxHeight)
+{
+    // The fonts books were made with fill their size from the top of the
+    // tallest letter to the bottom of the lowest.
+    const double namedInk = PointsToPixels(named.pointSizeF(), device);
+    // Measured large, where whole pixels hardly round the letters' reach, so
+    // that the size drawn grows with the size named.
+    constexpr int referencePixels = 512;
+    QFont reference = named;
+    reference.setPixelSize(referencePixels);
+    const double shownInk = namedInk * Of(reference, nullptr).Height() / referencePixels;
+    if (shownInk <= boxHeight || shownInk <= namedInk || namedInk <= 0) {
+        return named;
+    }
+    // No smaller than where its letters fill the box, so that a larger size
+    // never draws smaller letters.
+    const double fittedInk = std::max(namedInk, boxHeight);
+    QFont fitted = named;
+    fitted.setPointSizeF(named.pointSizeF() * fittedInk / shownInk);
+    return fitted;
+}

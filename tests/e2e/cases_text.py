@@ -1,0 +1,54 @@
+"""Text typed and composed past the end of a page's line stays in sight."""
+
+import os
+import subprocess
+
+from harness import Session, check
+from places import CLOSED, OPENED, cover_point
+
+# The text box within its page: 60, 60 twips, 2235 x 555, at 96 dpi.
+TEXT_BOX = (4, 4, 149, 37)
+
+
+def text_box_pixels(session, page):
+    """The gray pixels of a page's text box on the screen, row by row."""
+    shot = os.path.join(session.root, "text-box.png")
+    session.x("import", "-window", "root", shot)
+    x, y, width, height = TEXT_BOX
+    crop = "%dx%d+%d+%d" % (width, height, page["x"] + x, page["y"] + y)
+    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
+                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+
+
+def check_shows_more(before, after, what):
+    """More changed than a blinking caret can change: the new letters show."""
+    changed = sum(1 for a, b in zip(before, after) if abs(a - b) > 64)
+    caret = 2 * TEXT_BOX[3]
+    check(len(before) == len(after) == TEXT_BOX[2] * TEXT_BOX[3], "no picture of the text box")
+    check(changed > caret, "%s changed %d pixels of the text box" % (what, changed))
+
+
+def typing_past_the_wrap_shows_the_letters(exe, _fixtures):
+    """At the default font a line holds about seven letters or four kana; what
+    is typed after that shows, on the next line."""
+    with Session(exe) as session:
+        session.start_program()
+        cover, = session.wait_pages(CLOSED)
+        session.press(*cover_point(cover))
+        left, right = session.wait_pages(OPENED)
+        session.type_text(left, "abcdefghi")
+        before = text_box_pixels(session, left)
+        session.type_text(left, "jkl")
+        check_shows_more(before, text_box_pixels(session, left), "jkl after abcdefghi")
+
+        session.keys(left, "Tab")
+        session.type_text(right, "ありがとうござ")
+        before = text_box_pixels(session, right)
+        session.type_text(right, "います")
+        check_shows_more(before, text_box_pixels(session, right), "います after ありがとうござ")
+        session.keys(right, "Escape")
+        session.answer("n")
+        session.wait_program_end()
+
+
+CASES = {f.__name__: f for f in (typing_past_the_wrap_shows_the_letters,)}
