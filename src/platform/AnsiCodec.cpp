@@ -38,15 +38,20 @@ constexpr KeptByte KeptBytes[] = {
     {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'},
 };
 
-std::optional<char16_t> KeptCharacter(unsigned char byte) {
+// Bytes that no table defines come back as themselves: users' books hold
+// them (a name cut inside a character, a file damaged in transfer), and an
+// open and a save must not change what the user never touched.
+char16_t KeptCharacter(unsigned char byte) {
     for (const KeptByte& kept : KeptBytes)
         if (kept.byte == byte) return kept.character;
-    return std::nullopt;
+    return byte >= 0x80 ? static_cast<char16_t>(AnsiCodec::StrayByteBase + byte) : Replacement;
 }
 
 std::optional<char> KeptByteOf(char16_t character) {
     for (const KeptByte& kept : KeptBytes)
         if (kept.character == character) return static_cast<char>(kept.byte);
+    if (character >= AnsiCodec::StrayByteBase + 0x80 && character <= AnsiCodec::StrayByteBase + 0xFF)
+        return static_cast<char>(character - AnsiCodec::StrayByteBase);
     return std::nullopt;
 }
 
@@ -60,21 +65,21 @@ AnsiCodec::~AnsiCodec() {
     iconv_close(fromAnsi_);
 }
 
-std::string AnsiCodec::Encode(std::u16string_view text) {
+std::string AnsiCodec::Encode(std::u16string_view text, std::u16string* unholdable) {
     std::string out;
     if (text.find(u'\u301C') == std::u16string_view::npos) {
-        EncodeUnits(text, out);
+        EncodeUnits(text, out, unholdable);
         return out;
     }
     std::u16string units(text);
     for (char16_t& c : units) c = Substitute(c);
-    EncodeUnits(units, out);
+    EncodeUnits(units, out, unholdable);
     return out;
 }
 
 // Converts straight into out: no character of the code page takes more than
 // two bytes, so one call does the whole text unless something cannot convert.
-void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
+void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable) {
     iconv(toAnsi_, nullptr, nullptr, nullptr, nullptr);
     out.resize(text.size() * 2);
     auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
@@ -87,10 +92,12 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
         // Unmappable or broken input: one "?" for the character, a surrogate
         // pair counting as one character.
         const auto* unit = reinterpret_cast<const char16_t*>(in);
-        *dst++ = KeptByteOf(unit[0]).value_or('?');
+        const std::optional<char> kept = KeptByteOf(unit[0]);
+        *dst++ = kept.value_or('?');
         --dstLeft;
         size_t skip = 1;
         if (inLeft >= 4 && IsHighSurrogate(unit[0]) && IsLowSurrogate(unit[1])) skip = 2;
+        if (!kept && unholdable) unholdable->append(unit, skip);
         skip = std::min(skip * sizeof(char16_t), inLeft);
         in += skip;
         inLeft -= skip;
@@ -112,7 +119,7 @@ std::u16string AnsiCodec::Decode(std::string_view bytes) {
         if (rc != static_cast<size_t>(-1)) break;
         // Skip one byte only, so a stray lead byte never swallows the line
         // end or the character that follows it.
-        const char16_t unit = KeptCharacter(static_cast<unsigned char>(*in)).value_or(Replacement);
+        const char16_t unit = KeptCharacter(static_cast<unsigned char>(*in));
         std::memcpy(dst, &unit, sizeof unit);
         dst += sizeof unit;
         dstLeft -= sizeof unit;

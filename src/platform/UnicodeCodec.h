@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// UTF-8 and UTF-16 bytes to and from text in memory (UTF-16), without a
+// byte-order mark: the caller reads and writes the mark.
+namespace UnicodeCodec {
+
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing past U+10FFFF), and whether they hold a sequence of two or more
+// bytes. Pure ASCII is valid without one.
+struct Utf8Check {
+    bool Valid = true;
+    bool HasMultiByte = false;
+};
+Utf8Check CheckUtf8(std::string_view bytes);
+
+// A byte that starts no well-formed sequence becomes U+FFFD.
+std::u16string DecodeUtf8(std::string_view bytes);
+// A lone surrogate becomes U+FFFD.
+std::string EncodeUtf8(std::u16string_view text);
+
+// A last odd byte becomes U+FFFD.
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
+std::string EncodeUtf16(std::u16string_view text, bool bigEndian);
+
+}  // namespace UnicodeCodec

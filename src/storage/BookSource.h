@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/BookFormat.h"
+
+class AnsiCodec;
+
+// A book text file as it was read: its format, its lines, and the bytes
+// each line had, so that a save gives back untouched lines byte for byte
+// even where the encoding maps two byte sequences to one character. A book
+// that was never read (a new book) has no lines and the format of a new
+// book: the code page with CR LF.
+class BookSource {
+public:
+    BookSource() = default;
+
+    // Chooses the encoding, decodes and splits the lines; the line end of
+    // the first line becomes the book's. More lines than a book holds throw
+    // RunError(9).
+    static BookSource Read(std::string bytes, AnsiCodec& codec);
+
+    BookFormat Format;
+
+    size_t LineCount() const { return lines_.size(); }
+    std::u16string_view Line(size_t index) const;
+    // The line's bytes in the file, without its line end.
+    std::string_view LineBytes(size_t index) const;
+    // The file's bytes stand for its lines only in the encoding they were read in.
+    bool KeepsBytesFor(const BookFormat& format) const { return format.Encoding == read_.Encoding; }
+
+private:
+    struct Span {
+        size_t TextStart;
+        size_t TextLength;
+        size_t ByteStart;
+        size_t ByteLength;
+    };
+
+    BookFormat read_;
+    std::string bytes_;
+    std::u16string text_;
+    std::vector<Span> lines_;
+};
