@@ -5,6 +5,8 @@
 
 #include <iconv.h>
 
+class CodePageTable;
+
 // Converts between text in memory (UTF-16) and the ANSI code page that book
 // files, style files and the settings file are written in. One object keeps
 // its two converters open, so callers converting many small texts (style
@@ -36,12 +38,14 @@ public:
 
     // The private-use character that stands for a byte no character holds.
     static constexpr char16_t StrayByteBase = u'\uF700';
+    // The character a single byte that is no character of the code page reads as.
+    static char16_t KeptCharacter(unsigned char byte);
 
 private:
     void EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable);
 
     iconv_t toAnsi_;
-    iconv_t fromAnsi_;
+    const CodePageTable& table_;
 };
 
 std::string ToAnsi(std::u16string_view text);

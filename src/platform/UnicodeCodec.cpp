@@ -1,5 +1,7 @@
 #include "platform/UnicodeCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t Replacement = u'\uFFFD';
@@ -42,15 +44,39 @@ size_t SequenceAt(std::string_view bytes, size_t at, char32_t& code)
     return length;
 }
 
-void AppendUnits(std::u16string& out, char32_t code)
+// Decodes into out; a byte that starts no well-formed sequence becomes
+// U+FFFD when replace is true, and otherwise ends the decoding with false.
+bool Decode(std::string_view bytes, std::u16string& out, bool replace)
 {
-    if (code < 0x10000) {
-        out += static_cast<char16_t>(code);
-    } else {
-        code -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (code >> 10));
-        out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    // No sequence gives more units than it has bytes.
+    out.resize(bytes.size());
+    char16_t* dst = out.data();
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80) {
+            *dst++ = b;
+            ++at;
+            continue;
+        }
+        char32_t code;
+        const size_t length = SequenceAt(bytes, at, code);
+        if (length == 0) {
+            if (!replace) return false;
+            *dst++ = Replacement;
+            ++at;
+        } else if (code < 0x10000) {
+            *dst++ = static_cast<char16_t>(code);
+            at += length;
+        } else {
+            code -= 0x10000;
+            *dst++ = static_cast<char16_t>(0xD800 + (code >> 10));
+            *dst++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+            at += length;
+        }
     }
+    out.resize(static_cast<size_t>(dst - out.data()));
+    return true;
 }
 
 void AppendUtf8(std::string& out, char32_t code)
@@ -76,46 +102,24 @@ void AppendUtf8(std::string& out, char32_t code)
 
 namespace UnicodeCodec {
 
-Utf8Check CheckUtf8(std::string_view bytes)
+std::optional<std::u16string> DecodeUtf8Only(std::string_view bytes)
 {
-    Utf8Check check;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        char32_t code;
-        const size_t length = SequenceAt(bytes, at, code);
-        if (length == 0) return {false, check.HasMultiByte};
-        check.HasMultiByte = true;
-        at += length;
-    }
-    return check;
+    // Text in another encoding shows itself at its first byte past ASCII,
+    // before any text is made.
+    const size_t first = static_cast<size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
+        - bytes.begin());
+    char32_t code;
+    if (first == bytes.size() || SequenceAt(bytes, first, code) == 0) return std::nullopt;
+    std::u16string out;
+    if (!Decode(bytes, out, false)) return std::nullopt;
+    return out;
 }
 
 std::u16string DecodeUtf8(std::string_view bytes)
 {
     std::u16string out;
-    out.reserve(bytes.size());
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[at]);
-        if (b < 0x80) {
-            out += static_cast<char16_t>(b);
-            ++at;
-            continue;
-        }
-        char32_t code;
-        const size_t length = SequenceAt(bytes, at, code);
-        if (length == 0) {
-            out += Replacement;
-            ++at;
-        } else {
-            AppendUnits(out, code);
-            at += length;
-        }
-    }
+    Decode(bytes, out, true);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,14 +8,10 @@
 // byte-order mark: the caller reads and writes the mark.
 namespace UnicodeCodec {
 
-// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing past U+10FFFF), and whether they hold a sequence of two or more
-// bytes. Pure ASCII is valid without one.
-struct Utf8Check {
-    bool Valid = true;
-    bool HasMultiByte = false;
-};
-Utf8Check CheckUtf8(std::string_view bytes);
+// The text of bytes that are well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing past U+10FFFF) and hold at least one sequence of two
+// or more bytes; nothing for any other bytes, pure ASCII included.
+std::optional<std::u16string> DecodeUtf8Only(std::string_view bytes);
 
 // A byte that starts no well-formed sequence becomes U+FFFD.
 std::u16string DecodeUtf8(std::string_view bytes);

@@ -11,7 +11,7 @@ constexpr std::string_view Utf16BEMark = "\xFE\xFF";
 
 }  // namespace
 
-BookFormat BookFormat::Detect(std::string_view bytes)
+BookFormat BookFormat::FromMark(std::string_view bytes)
 {
     BookFormat format;
     if (bytes.starts_with(Utf8Mark)) {
@@ -23,9 +23,6 @@ BookFormat BookFormat::Detect(std::string_view bytes)
     } else if (bytes.starts_with(Utf16BEMark)) {
         format.Encoding = TextEncoding::Utf16BE;
         format.Mark = true;
-    } else {
-        const UnicodeCodec::Utf8Check check = UnicodeCodec::CheckUtf8(bytes);
-        if (check.Valid && check.HasMultiByte) format.Encoding = TextEncoding::Utf8;
     }
     return format;
 }

@@ -17,10 +17,9 @@ struct BookFormat {
 
     bool operator==(const BookFormat&) const = default;
 
-    // The first encoding that fits: a UTF-8 or UTF-16 mark; else valid UTF-8
-    // holding at least one multi-byte sequence; else the code page, which
-    // pure ASCII also is. Ending stays CR LF: the caller reads the lines.
-    static BookFormat Detect(std::string_view bytes);
+    // The format that a byte-order mark at the start of bytes names, with
+    // CR LF; the code page without a mark when there is none.
+    static BookFormat FromMark(std::string_view bytes);
     // The bytes of the mark this format starts with, if any.
     std::string MarkBytes() const;
     std::u16string_view LineEndText() const;

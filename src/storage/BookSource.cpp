@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "storage/BookText.h"
+#include "platform/UnicodeCodec.h"
 
 namespace {
 
@@ -13,41 +13,34 @@ BookFormat::LineEnd EndingOf(std::u16string_view text, const BookText::LineSpan&
     return text[first.Start + first.Length] == u'\n' ? BookFormat::LineEnd::Lf : BookFormat::LineEnd::Cr;
 }
 
+bool IsWide(const BookFormat& format)
+{
+    return format.Encoding == BookFormat::TextEncoding::Utf16LE
+           || format.Encoding == BookFormat::TextEncoding::Utf16BE;
+}
+
 }  // namespace
 
+// The first encoding that fits: a UTF-8 or UTF-16 mark; else valid UTF-8
+// holding at least one multi-byte sequence; else the code page, which pure
+// ASCII also is.
 BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
 {
     BookSource source;
-    source.Format = BookFormat::Detect(bytes);
-    const size_t markLength = source.Format.MarkBytes().size();
-    const std::string_view body = std::string_view(bytes).substr(markLength);
-    source.text_ = source.Format.Decode(body, codec);
-    const std::vector<BookText::LineSpan> textLines = BookText::FindLines(source.text_);
-    if (!textLines.empty() && textLines.front().EndLength != 0)
-        source.Format.Ending = EndingOf(source.text_, textLines.front());
-
-    // A line end is one unit in every encoding, and no other byte sequence
-    // decodes to one, so the lines of the bytes match those of the text.
-    std::vector<BookText::LineSpan> byteLines;
-    const bool wide = source.Format.Encoding == BookFormat::TextEncoding::Utf16LE
-                      || source.Format.Encoding == BookFormat::TextEncoding::Utf16BE;
-    if (!wide) {
-        byteLines = BookText::FindLines(body);
-        if (byteLines.size() != textLines.size()) throw std::logic_error("lines of bytes and text differ");
+    source.Format = BookFormat::FromMark(bytes);
+    source.markLength_ = source.Format.MarkBytes().size();
+    const std::string_view body = std::string_view(bytes).substr(source.markLength_);
+    std::optional<std::u16string> utf8;
+    if (!source.Format.Mark) utf8 = UnicodeCodec::DecodeUtf8Only(body);
+    if (utf8) {
+        source.Format.Encoding = BookFormat::TextEncoding::Utf8;
+        source.text_ = std::move(*utf8);
+    } else {
+        source.text_ = source.Format.Decode(body, codec);
     }
-    source.lines_.reserve(textLines.size());
-    for (size_t i = 0; i < textLines.size(); ++i) {
-        const BookText::LineSpan& t = textLines[i];
-        size_t byteStart, byteLength;
-        if (wide) {
-            byteStart = markLength + 2 * t.Start;
-            byteLength = std::min(2 * t.Length, bytes.size() - byteStart);
-        } else {
-            byteStart = markLength + byteLines[i].Start;
-            byteLength = byteLines[i].Length;
-        }
-        source.lines_.push_back({t.Start, t.Length, byteStart, byteLength});
-    }
+    source.lines_ = BookText::FindLines(source.text_);
+    if (!source.lines_.empty() && source.lines_.front().EndLength != 0)
+        source.Format.Ending = EndingOf(source.text_, source.lines_.front());
     source.read_ = source.Format;
     source.bytes_ = std::move(bytes);
     return source;
@@ -55,12 +48,25 @@ BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
 
 std::u16string_view BookSource::Line(size_t index) const
 {
-    const Span& span = lines_[index];
-    return std::u16string_view(text_).substr(span.TextStart, span.TextLength);
+    const BookText::LineSpan& span = lines_[index];
+    return std::u16string_view(text_).substr(span.Start, span.Length);
 }
 
 std::string_view BookSource::LineBytes(size_t index) const
 {
-    const Span& span = lines_[index];
-    return std::string_view(bytes_).substr(span.ByteStart, span.ByteLength);
+    const std::string_view all(bytes_);
+    if (IsWide(read_)) {
+        const BookText::LineSpan& span = lines_[index];
+        const size_t start = markLength_ + 2 * span.Start;
+        // A last odd byte is the last line's, read as one character.
+        return all.substr(start, std::min(2 * span.Length, all.size() - start));
+    }
+    // Opening does not need them, so the lines of the bytes are found at the
+    // first save. A line end is one unit in every encoding, and no other byte
+    // sequence decodes to one, so they match the lines of the text.
+    if (byteLines_.empty() && !lines_.empty()) {
+        byteLines_ = BookText::FindLines(all.substr(markLength_));
+        if (byteLines_.size() != lines_.size()) throw std::logic_error("lines of bytes and text differ");
+    }
+    return all.substr(markLength_ + byteLines_[index].Start, byteLines_[index].Length);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/BookFormat.h"
+#include "storage/BookText.h"
 
 class AnsiCodec;
 
@@ -33,15 +34,10 @@ public:
     bool KeepsBytesFor(const BookFormat& format) const { return format.Encoding == read_.Encoding; }
 
 private:
-    struct Span {
-        size_t TextStart;
-        size_t TextLength;
-        size_t ByteStart;
-        size_t ByteLength;
-    };
-
     BookFormat read_;
+    size_t markLength_ = 0;
     std::string bytes_;
     std::u16string text_;
-    std::vector<Span> lines_;
+    std::vector<BookText::LineSpan> lines_;
+    mutable std::vector<BookText::LineSpan> byteLines_;
 };

@@ -16,7 +16,8 @@ std::vector<BookText::LineSpan> Find(std::basic_string_view<Char> text)
         if (lines.size() == static_cast<size_t>(MaxPages))
             throw RunError(ErrorNumber::SubscriptOutOfRange);
         size_t at = start;
-        while (at < size && text[at] != Char('\r') && text[at] != Char('\n')) ++at;
+        // Most units lie above both line ends: one comparison passes them.
+        while (at < size && (text[at] > Char('\r') || (text[at] != Char('\r') && text[at] != Char('\n')))) ++at;
         size_t end = 0;
         if (at < size) end = text[at] == Char('\r') && at + 1 < size && text[at + 1] == Char('\n') ? 2 : 1;
         lines.push_back({start, at - start, end});

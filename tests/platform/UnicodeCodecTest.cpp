@@ -6,33 +6,30 @@
 
 namespace {
 
-TEST(UnicodeCodec, ChecksUtf8)
+// Only well-formed UTF-8 with a character past ASCII counts as UTF-8.
+TEST(UnicodeCodec, DecodesOnlyWhatIsUtf8)
 {
     const struct {
         const char* what;
         std::string bytes;
-        bool valid;
-        bool multiByte;
+        bool utf8;
     } cases[] = {
-        {"ASCII", "abc\r\n", true, false},
-        {"empty", "", true, false},
-        {"two, three and four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", true, true},
-        {"overlong slash", "\xC0\xAF", false, false},
-        {"overlong three bytes", "\xE0\x80\xAF", false, false},
-        {"surrogate", "\xED\xA0\x80", false, false},
-        {"past U+10FFFF", "\xF4\x90\x80\x80", false, false},
-        {"cut at the end", "a\xE6\x97", false, false},
-        {"lone continuation", "\x80", false, false},
-        {"Shift-JIS", "\x93\xFA\x96\x7B", false, false},
-        {"valid, then broken", "\xC3\xA9\xFF", false, true},
+        {"ASCII", "abc\r\n", false},
+        {"empty", "", false},
+        {"two, three and four bytes", "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", true},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"cut at the end", "\xC3\xA9" "a\xE6\x97", false},
+        {"lone continuation", "\x80", false},
+        {"Shift-JIS", "\x93\xFA\x96\x7B", false},
+        {"valid, then broken", "\xC3\xA9\xFF", false},
     };
     for (const auto& c : cases) {
-        const UnicodeCodec::Utf8Check check = UnicodeCodec::CheckUtf8(c.bytes);
-        EXPECT_EQ(check.Valid, c.valid) << c.what;
-        if (c.valid) {
-            EXPECT_EQ(check.HasMultiByte, c.multiByte) << c.what;
-        }
+        EXPECT_EQ(UnicodeCodec::DecodeUtf8Only(c.bytes).has_value(), c.utf8) << c.what;
     }
+    EXPECT_EQ(UnicodeCodec::DecodeUtf8Only("a\xC3\xA9"), u"aé");
 }
 
 TEST(UnicodeCodec, ConvertsUtf8BothWays)
