@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FontConfigFamilies.h"
 #include "core/Book.h"
 #include "core/KeyCommand.h"
 #include "core/Lifecycle.h"
@@ -92,6 +93,7 @@ private:
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
+    FontConfigFamilies fontFamilies_;
     DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;
