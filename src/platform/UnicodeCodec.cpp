@@ -59,6 +59,17 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
             ++at;
             continue;
         }
+        // Japanese text is mostly three-byte sequences: checked in line.
+        if ((b & 0xF0) == 0xE0 && at + 2 < bytes.size()) {
+            const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+            const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
+            const char32_t three = (b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+            if (IsContinuation(b1) && IsContinuation(b2) && three >= 0x800 && (three < 0xD800 || three > 0xDFFF)) {
+                *dst++ = static_cast<char16_t>(three);
+                at += 3;
+                continue;
+            }
+        }
         char32_t code;
         const size_t length = SequenceAt(bytes, at, code);
         if (length == 0) {
