@@ -167,6 +167,31 @@ TEST_F(UnholdableTest, CancelWritesNothingAndKeepsTheFlags)
     EXPECT_EQ(book.Store.PageText(2), u"café 😀 é");
 }
 
+// Open and New ask to save first; a Cancel of the question stops them too.
+TEST_F(UnholdableTest, CancelStopsTheCommandThatAskedForTheSave)
+{
+    folder.Write("book.txt", "a\r\nb\r\n");
+    folder.Write("other.txt", "x\r\ny\r\n");
+    OpenWithoutDialog("book.txt");
+    book.Store.PageText(2) = u"é";
+    book.Flags.BookEdited = true;
+
+    dialog.ChosenFileName = folder.File("other.txt");
+    messages.Answers = {MessageBox::Yes, MessageBox::Cancel};
+    commands.OpenBook();
+    ASSERT_EQ(messages.Boxes.size(), 2u);
+    EXPECT_EQ(book.Store.PageText(2), u"é") << "Open went on";
+
+    dialog.ChosenFileName = folder.File("saved-as.txt");
+    messages.Answers = {MessageBox::Yes, MessageBox::Cancel};
+    commands.NewBook();
+    ASSERT_EQ(messages.Boxes.size(), 4u);
+    EXPECT_EQ(book.Store.PageText(2), u"é") << "New went on";
+    EXPECT_FALSE(folder.Exists("saved-as.txt"));
+    EXPECT_EQ(folder.Read("book.txt"), "a\r\nb\r\n");
+    EXPECT_TRUE(book.Flags.BookEdited);
+}
+
 TEST(SaveTextQuestion, NamesTheFirstFewDifferentCharacters)
 {
     EXPECT_EQ(SaveText::Question(u"éé😀한ß们ñ"),
