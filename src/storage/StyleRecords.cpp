@@ -129,6 +129,11 @@ void Put(std::string& file, const PageStore& store, AnsiCodec& codec, FontFamili
         PutInt(reinterpret_cast<unsigned char*>(&file[ColorOffset(i)]),
                static_cast<uint32_t>(store.PageColor(i)), 4);
         Record font = EncodeFont(store.PageFont(i), names);
+        // A name that still reads as the page's font keeps the bytes it has:
+        // a name cut after a lead byte, or a character of two codes, stays
+        // as it was written.
+        const std::string_view kept(file.data() + FontOffset(i), NameLength);
+        if (names.Decode(kept) == store.PageFont(i).Name) std::copy(kept.begin(), kept.end(), font.begin());
         std::copy(font.begin(), font.end(), file.begin() + static_cast<std::ptrdiff_t>(FontOffset(i)));
     }
 }

@@ -23,7 +23,8 @@ inline constexpr size_t NameLength = 15;
 std::string EncodeName(std::u16string_view name, AnsiCodec& codec, FontFamilies* families = nullptr);
 
 // Writes pages 1 to PageCount into file, growing it with zero bytes where it
-// is too short; bytes past the book's records stay as they are.
+// is too short; bytes past the book's records stay as they are, and so do
+// the bytes of a font name that still reads as the page's font name.
 void Put(std::string& file, const PageStore& store, AnsiCodec& codec, FontFamilies* families = nullptr);
 
 // Reads pages 1 to PageCount; bytes past the end of file read as zero.

@@ -131,22 +131,28 @@ TEST(StoredFontNames, ANameTheCodePageCannotHoldGoesByItsLatinName)
 }
 
 // A name cut after the lead byte of a character, as a program may have
-// written it, comes back byte for byte while the page keeps its font.
-TEST(StoredFontNames, ANameCutAfterALeadByteComesBack)
+// written it, and a name holding the second code of a character come back
+// byte for byte while the page keeps its font.
+TEST(StoredFontNames, ANameComesBackAsItsBytesWhileThePageKeepsItsFont)
 {
     std::string file(StyleRecords::RecordLength * 5, '\0');
     const std::string cut = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E" "a\x82";
+    const std::string secondCode = "\x85\x40\xED\x40" "           ";
     file.replace(StyleRecords::RecordLength * 2, cut.size(), cut);
     file[StyleRecords::RecordLength * 2 + 15] = 12;
-    file.replace(StyleRecords::RecordLength * 4, cut.size(), cut);
+    file.replace(StyleRecords::RecordLength * 4, secondCode.size(), secondCode);
     file[StyleRecords::RecordLength * 4 + 15] = 12;
     AnsiCodec codec;
     PageStore store;
     store.PageCount = 2;
     StyleRecords::Get(file, store, codec);
-    std::string saved;
+    std::string saved = file;
     StyleRecords::Put(saved, store, codec);
     EXPECT_EQ(saved, file);
+
+    store.PageFont(2).Name = FixedFontName(u"Arial");
+    StyleRecords::Put(saved, store, codec);
+    EXPECT_EQ(saved.substr(StyleRecords::RecordLength * 4, 15), "Arial          ") << "a changed font";
 }
 
 }  // namespace
