@@ -1,7 +1,6 @@
 #include "storage/BookSource.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/UnicodeCodec.h"
 
@@ -52,6 +51,18 @@ std::u16string_view BookSource::Line(size_t index) const
     return std::u16string_view(text_).substr(span.Start, span.Length);
 }
 
+bool BookSource::KeepsBytesFor(const BookFormat& format) const
+{
+    if (format.Encoding != read_.Encoding || lines_.empty()) return false;
+    if (IsWide(read_)) return true;
+    // Opening does not need them, so the lines of the bytes are found at the
+    // first save. A line end is one unit in every encoding, and no other byte
+    // sequence decodes to one, so they match the lines of the text; if they
+    // ever did not, the lines are encoded afresh instead.
+    if (byteLines_.empty()) byteLines_ = BookText::FindLines(std::string_view(bytes_).substr(markLength_));
+    return byteLines_.size() == lines_.size();
+}
+
 std::string_view BookSource::LineBytes(size_t index) const
 {
     const std::string_view all(bytes_);
@@ -60,13 +71,6 @@ std::string_view BookSource::LineBytes(size_t index) const
         const size_t start = markLength_ + 2 * span.Start;
         // A last odd byte is the last line's, read as one character.
         return all.substr(start, std::min(2 * span.Length, all.size() - start));
-    }
-    // Opening does not need them, so the lines of the bytes are found at the
-    // first save. A line end is one unit in every encoding, and no other byte
-    // sequence decodes to one, so they match the lines of the text.
-    if (byteLines_.empty() && !lines_.empty()) {
-        byteLines_ = BookText::FindLines(all.substr(markLength_));
-        if (byteLines_.size() != lines_.size()) throw std::logic_error("lines of bytes and text differ");
     }
     return all.substr(markLength_ + byteLines_[index].Start, byteLines_[index].Length);
 }

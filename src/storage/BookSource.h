@@ -28,10 +28,12 @@ public:
 
     size_t LineCount() const { return lines_.size(); }
     std::u16string_view Line(size_t index) const;
-    // The line's bytes in the file, without its line end.
+    // Whether LineBytes may stand for the lines in format: only in the
+    // encoding they were read in.
+    bool KeepsBytesFor(const BookFormat& format) const;
+    // The line's bytes in the file, without its line end; only after
+    // KeepsBytesFor has said yes.
     std::string_view LineBytes(size_t index) const;
-    // The file's bytes stand for its lines only in the encoding they were read in.
-    bool KeepsBytesFor(const BookFormat& format) const { return format.Encoding == read_.Encoding; }
 
 private:
     BookFormat read_;
