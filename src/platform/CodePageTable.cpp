@@ -19,14 +19,15 @@ void ConvertAll(iconv_t cd, const std::string& bytes, size_t width, char16_t* ou
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     auto* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
+    const size_t count = bytes.size() / width;
     size_t index = 0;
-    while (inLeft > 0) {
+    while (inLeft > 0 && index < count) {
         auto* dst = reinterpret_cast<char*>(out + index);
-        size_t dstLeft = (bytes.size() / width - index) * sizeof(char16_t);
+        size_t dstLeft = (count - index) * sizeof(char16_t);
         const char* before = in;
         const size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
         index += static_cast<size_t>(in - before) / width;
-        if (rc != static_cast<size_t>(-1)) break;
+        if (rc != static_cast<size_t>(-1) || index >= count) break;
         out[index++] = 0;
         in += width;
         inLeft -= width;
