@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iconv.h>
 #include <malloc.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "platform/AnsiCodec.h"
 #include "platform/NativeName.h"
 #include "platform/PosixFileLayer.h"
+#include "platform/UnicodeCodec.h"
 #include "storage/BookCommands.h"
 #include "storage/clsFileManage.h"
 
@@ -26,12 +28,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A full book saved once into a fresh folder.
+std::string ReadAll(const std::string& path);
+void WriteAll(const std::string& path, const std::string& bytes);
+
+// A full book saved once into a fresh folder, in the code page or, made
+// from it, in UTF-8 as a Linux editor writes it (no mark, LF).
 struct SavedBook {
-    SavedBook()
+    explicit SavedBook(bool utf8 = false)
     {
         std::string pattern = (fs::temp_directory_path() / "storage-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();
+        // The folder is removed whole at the end: it must be one made here.
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        folder = pattern;
         book.Store.SetDefaults();
         book.Store.ClearBook();
         book.Display.AttachViews(left, right);
@@ -44,6 +52,11 @@ struct SavedBook {
         }
         bookFile.SetFileName(FromNativeName(folder + "/book.txt"));
         commands.SaveBook(false);
+        if (utf8) {
+            std::u16string text = FromAnsi(ReadAll(folder + "/book.txt"));
+            std::erase(text, u'\r');
+            WriteAll(folder + "/book.txt", UnicodeCodec::EncodeUtf8(text));
+        }
         textBytes = fs::file_size(folder + "/book.txt");
     }
     ~SavedBook() { fs::remove_all(folder); }
@@ -70,9 +83,16 @@ std::string ReadAll(const std::string& path)
     return bytes;
 }
 
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::close(fd);
+}
+
 void OpenBook(benchmark::State& state)
 {
-    SavedBook saved;
+    SavedBook saved(state.range(0) != 0);
     for (auto _ : state) {
         saved.book.Store.ClearBook();
         saved.commands.OpenWithoutDialog = true;
@@ -90,13 +110,15 @@ void SaveBook(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saved.textBytes));
 }
 
-// iconv over the book's bytes from the code page to UTF-16, nothing else.
+// iconv over the book's bytes from the code page (or UTF-8) to UTF-16,
+// nothing else.
 void BareDecode(benchmark::State& state)
 {
-    SavedBook saved;
+    const bool utf8 = state.range(0) != 0;
+    SavedBook saved(utf8);
     const std::string bytes = ReadAll(saved.folder + "/book.txt");
     std::u16string out(bytes.size(), u'\0');
-    iconv_t cd = iconv_open("UTF-16LE", AnsiCodec::CodePage);
+    iconv_t cd = iconv_open("UTF-16LE", utf8 ? "UTF-8" : AnsiCodec::CodePage);
     for (auto _ : state) {
         char* in = const_cast<char*>(bytes.data());
         size_t inLeft = bytes.size();
@@ -148,8 +170,9 @@ void BareWriteSync(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(OpenBook)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareDecode)->Unit(benchmark::kMillisecond);
+// 0: the code page, 1: UTF-8; each open next to its bare conversion.
+BENCHMARK(OpenBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWriteSync)->Unit(benchmark::kMillisecond);

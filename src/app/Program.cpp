@@ -54,6 +54,8 @@ Program::Program(Options options)
     links.Gate = &dummy_.Gate();
     left_.AttachInput(links);
     dummy_.PlaceDialogsBy(placement_);
+    commands_.Styles().UseFontFamilies(&fontFamilies_);
+    settings_.UseFontFamilies(&fontFamilies_);
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
     new DialogKeeper(&dummy_);
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));

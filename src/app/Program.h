@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include "app/FontConfigFamilies.h"
 #include "core/Book.h"
 #include "core/KeyCommand.h"
 #include "core/Lifecycle.h"
@@ -101,6 +102,7 @@ private:
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
+    FontConfigFamilies fontFamilies_;
     DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/CodePageTable.h"
+
 namespace {
 
 constexpr const char* Utf16 =
@@ -38,43 +40,48 @@ constexpr KeptByte KeptBytes[] = {
     {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'},
 };
 
-std::optional<char16_t> KeptCharacter(unsigned char byte) {
-    for (const KeptByte& kept : KeptBytes)
-        if (kept.byte == byte) return kept.character;
-    return std::nullopt;
-}
 
 std::optional<char> KeptByteOf(char16_t character) {
     for (const KeptByte& kept : KeptBytes)
         if (kept.character == character) return static_cast<char>(kept.byte);
+    if (character >= AnsiCodec::StrayByteBase + 0x80 && character <= AnsiCodec::StrayByteBase + 0xFF)
+        return static_cast<char>(character - AnsiCodec::StrayByteBase);
     return std::nullopt;
 }
 
 }  // namespace
 
+// Bytes that no table defines come back as themselves: users' books hold
+// them (a name cut inside a character, a file damaged in transfer), and an
+// open and a save must not change what the user never touched.
+char16_t AnsiCodec::KeptCharacter(unsigned char byte) {
+    for (const KeptByte& kept : KeptBytes)
+        if (kept.byte == byte) return kept.character;
+    return byte >= 0x80 ? static_cast<char16_t>(StrayByteBase + byte) : Replacement;
+}
+
 AnsiCodec::AnsiCodec()
-    : toAnsi_(OpenConverter(CodePage, Utf16)), fromAnsi_(OpenConverter(Utf16, CodePage)) {}
+    : toAnsi_(OpenConverter(CodePage, Utf16)), table_(CodePageTable::Get()) {}
 
 AnsiCodec::~AnsiCodec() {
     iconv_close(toAnsi_);
-    iconv_close(fromAnsi_);
 }
 
-std::string AnsiCodec::Encode(std::u16string_view text) {
+std::string AnsiCodec::Encode(std::u16string_view text, std::u16string* unholdable) {
     std::string out;
     if (text.find(u'\u301C') == std::u16string_view::npos) {
-        EncodeUnits(text, out);
+        EncodeUnits(text, out, unholdable);
         return out;
     }
     std::u16string units(text);
     for (char16_t& c : units) c = Substitute(c);
-    EncodeUnits(units, out);
+    EncodeUnits(units, out, unholdable);
     return out;
 }
 
 // Converts straight into out: no character of the code page takes more than
 // two bytes, so one call does the whole text unless something cannot convert.
-void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
+void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable) {
     iconv(toAnsi_, nullptr, nullptr, nullptr, nullptr);
     out.resize(text.size() * 2);
     auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
@@ -87,10 +94,12 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
         // Unmappable or broken input: one "?" for the character, a surrogate
         // pair counting as one character.
         const auto* unit = reinterpret_cast<const char16_t*>(in);
-        *dst++ = KeptByteOf(unit[0]).value_or('?');
+        const std::optional<char> kept = KeptByteOf(unit[0]);
+        *dst++ = kept.value_or('?');
         --dstLeft;
         size_t skip = 1;
         if (inLeft >= 4 && IsHighSurrogate(unit[0]) && IsLowSurrogate(unit[1])) skip = 2;
+        if (!kept && unholdable) unholdable->append(unit, skip);
         skip = std::min(skip * sizeof(char16_t), inLeft);
         in += skip;
         inLeft -= skip;
@@ -98,28 +107,33 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out) {
     out.resize(out.size() - dstLeft);
 }
 
-// Every byte sequence of the code page, and every broken byte, gives at most
-// one UTF-16 unit per byte, so the output never outgrows the input's length.
+// Every character of the code page, and every byte that is none, gives one
+// UTF-16 unit, so the output never outgrows the input's length. A lead byte
+// whose pair is no character stands alone, so it never swallows the line
+// end or the character that follows it.
 std::u16string AnsiCodec::Decode(std::string_view bytes) {
-    iconv(fromAnsi_, nullptr, nullptr, nullptr, nullptr);
     std::u16string out(bytes.size(), u'\0');
-    auto* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    auto* dst = reinterpret_cast<char*>(out.data());
-    size_t dstLeft = out.size() * sizeof(char16_t);
-    while (inLeft > 0) {
-        size_t rc = iconv(fromAnsi_, &in, &inLeft, &dst, &dstLeft);
-        if (rc != static_cast<size_t>(-1)) break;
-        // Skip one byte only, so a stray lead byte never swallows the line
-        // end or the character that follows it.
-        const char16_t unit = KeptCharacter(static_cast<unsigned char>(*in)).value_or(Replacement);
-        std::memcpy(dst, &unit, sizeof unit);
-        dst += sizeof unit;
-        dstLeft -= sizeof unit;
+    char16_t* dst = out.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char b = *in;
+        if (b < 0x80) {
+            *dst++ = b;
+            ++in;
+            continue;
+        }
+        if (IsLeadByte(b) && in + 1 < end) {
+            if (const char16_t pair = table_.Pair(b, in[1])) {
+                *dst++ = pair;
+                in += 2;
+                continue;
+            }
+        }
+        *dst++ = table_.Single(b);
         ++in;
-        --inLeft;
     }
-    out.resize(out.size() - dstLeft / sizeof(char16_t));
+    out.resize(static_cast<size_t>(dst - out.data()));
     return out;
 }
 

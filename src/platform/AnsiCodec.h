@@ -5,6 +5,8 @@
 
 #include <iconv.h>
 
+class CodePageTable;
+
 // Converts between text in memory (UTF-16) and the ANSI code page that book
 // files, style files and the settings file are written in. One object keeps
 // its two converters open, so callers converting many small texts (style
@@ -24,18 +26,26 @@ public:
         return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
     }
 
-    // A character the code page cannot hold becomes "?".
-    std::string Encode(std::u16string_view text);
-    // A byte sequence that is no character of the code page becomes U+FFFD,
-    // except the single bytes 0x80, 0xA0, 0xFD, 0xFE and 0xFF: they become
-    // U+0080 and U+F8F0 to U+F8F3, which Encode turns back into them.
+    // A character the code page cannot hold becomes "?"; when unholdable is
+    // given, each such character is appended to it (a surrogate pair whole).
+    std::string Encode(std::u16string_view text, std::u16string* unholdable = nullptr);
+    // Every byte comes back through Encode: the single bytes 0x80, 0xA0,
+    // 0xFD, 0xFE and 0xFF become U+0080 and U+F8F0 to U+F8F3, as Windows
+    // reads them, and any other byte that starts no character of the code
+    // page (a lone lead byte, a lead byte before an unassigned trail byte)
+    // becomes U+F700 plus the byte.
     std::u16string Decode(std::string_view bytes);
 
+    // The private-use character that stands for a byte no character holds.
+    static constexpr char16_t StrayByteBase = u'\uF700';
+    // The character a single byte that is no character of the code page reads as.
+    static char16_t KeptCharacter(unsigned char byte);
+
 private:
-    void EncodeUnits(std::u16string_view text, std::string& out);
+    void EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable);
 
     iconv_t toAnsi_;
-    iconv_t fromAnsi_;
+    const CodePageTable& table_;
 };
 
 std::string ToAnsi(std::u16string_view text);

@@ -10,8 +10,8 @@
 #include "platform/NativeName.h"
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
-#include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
+#include "storage/SaveText.h"
 #include "storage/clsFileManage.h"
 
 namespace {
@@ -42,6 +42,7 @@ void BookCommands::NewBook() {
     // Clearing after a save that did not happen would lose the book.
     if (answer == MessageBox::Yes && !SaveBook(true)) return;
     book_.Store.ClearBook();
+    source_ = BookSource();
     NameNewBook();
     cmdFile_.FileName = bookFile_.FileName();
     book_.Flags.ClearChangeFlags();
@@ -61,9 +62,11 @@ void BookCommands::OpenBook() {
         OpenFile(cmdFile_.FileName);
         return;
     }
-    std::u16string text;
-    std::vector<std::u16string_view> lines;
-    const int failure = ReadBook(bookFile_.FileName(), text, lines);
+    // The caller has cleared the book: whatever happens, it is no longer
+    // the one read before.
+    source_ = BookSource();
+    BookSource source;
+    const int failure = ReadBook(bookFile_.FileName(), source);
     if (failure == ErrorNumber::FileNotFound) {
         // A book that does not exist yet keeps its name, and its first save
         // creates it: that is how a new book is started by name.
@@ -76,19 +79,18 @@ void BookCommands::OpenBook() {
         cmdFile_.FileName = bookFile_.FileName();
         return;
     }
-    TakeOver(lines);
+    TakeOver(std::move(source));
 }
 
 void BookCommands::OpenFile(const std::u16string& fileName) {
     clsFileManage wanted(u"", bookFile_.Separator());
     wanted.SetFileName(fileName);
-    std::u16string text;
-    std::vector<std::u16string_view> lines;
-    if (ReadBook(wanted.FileName(), text, lines) != 0) return;
+    BookSource source;
+    if (ReadBook(wanted.FileName(), source) != 0) return;
     bookFile_.SetFileName(fileName);
     cmdFile_.FileName = bookFile_.FileName();
     book_.Store.ClearBook();
-    TakeOver(lines);
+    TakeOver(std::move(source));
 }
 
 bool BookCommands::SaveBook(bool saveAs) {
@@ -96,14 +98,16 @@ bool BookCommands::SaveBook(bool saveAs) {
         if (!ShowFileDialog(true)) return false;
         bookFile_.SetFileName(cmdFile_.FileName);
     }
+    AnsiCodec codec;
+    std::optional<SaveText::Prepared> text = SaveText::Prepare(book_.Store, source_, messages_, codec);
+    if (!text) return false;
     try {
-        AnsiCodec codec;
-        std::string bytes = codec.Encode(BookText::JoinPages(book_.Store));
-        AtomicFile::Replace(files_, NativeName(bookFile_.FileName()), bytes);
+        AtomicFile::Replace(files_, NativeName(bookFile_.FileName()), text->Bytes);
     } catch (const RunError& error) {
         messages_.Show(ErrorMessage(u"File_Save Error-", error.Number()), MessageBox::OkOnly);
         return false;
     }
+    if (text->PagesDiffer) ShowWhatWasSaved();
     SetToolTip();
     styles_.SaveStyles();
     // Books are text files: whatever name a book was read or written under,
@@ -134,13 +138,11 @@ bool BookCommands::ShowFileDialog(bool save) {
     return !cmdFile_.FileName.empty();
 }
 
-int BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
-                           std::vector<std::u16string_view>& lines) {
+int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
     try {
         std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
         AnsiCodec codec;
-        text = codec.Decode(bytes);
-        lines = BookText::SplitLines(text);
+        source = BookSource::Read(std::move(bytes), codec);
         return 0;
     } catch (const RunError& error) {
         ReportOpenError(error.Number());
@@ -148,12 +150,14 @@ int BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
     }
 }
 
-void BookCommands::TakeOver(const std::vector<std::u16string_view>& lines) {
+void BookCommands::TakeOver(BookSource source) {
     SetToolTip();
     PageStore& store = book_.Store;
+    const size_t lines = source.LineCount();
     // assign reuses each slot's buffer, which matters for a book of 32766 pages.
-    for (size_t i = 0; i < lines.size(); ++i) store.PageText(static_cast<int>(i + 1)).assign(lines[i]);
-    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines.size(), 2));
+    for (size_t i = 0; i < lines; ++i) store.PageText(static_cast<int>(i + 1)).assign(source.Line(i));
+    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
+    source_ = std::move(source);
     styles_.LoadStyles();
     bookFile_.SetExtension(u".txt");
     ShowFirstPage();
@@ -182,6 +186,16 @@ void BookCommands::ShowFirstPage() {
         } catch (const RunError& again) {
             ReportOpenError(again.Number());
         }
+    }
+}
+
+void BookCommands::ShowWhatWasSaved() {
+    AnsiCodec codec;
+    SaveText::ShowWhatWasSaved(book_.Store, codec);
+    try {
+        book_.Display.ShowPages();
+    } catch (const RunError&) {
+        // The texts are in the slots; a font the page refuses changes nothing of them.
     }
 }
 

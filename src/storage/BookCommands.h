@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/BookSource.h"
 #include "storage/PageStyleFile.h"
 
 class Book;
@@ -40,10 +41,10 @@ private:
     bool AskToSaveChanges();
     bool ShowFileDialog(bool save);
     // Returns 0, or the number of the failure it has reported.
-    int ReadBook(const std::u16string& fileName, std::u16string& text,
-                 std::vector<std::u16string_view>& lines);
-    void TakeOver(const std::vector<std::u16string_view>& lines);
+    int ReadBook(const std::u16string& fileName, BookSource& source);
+    void TakeOver(BookSource source);
     void ShowFirstPage();
+    void ShowWhatWasSaved();
     void ReportOpenError(int number);
     void SetToolTip();
 
@@ -55,4 +56,6 @@ private:
     std::u16string programFolder_;
     FileLayer& files_;
     PageStyleFile styles_;
+    // The open book's file as read: its format, and its lines' bytes.
+    BookSource source_;
 };

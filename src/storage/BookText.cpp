@@ -2,37 +2,69 @@
 
 #include "core/PageStore.h"
 #include "platform/RunError.h"
+#include "storage/BookSource.h"
 
-namespace BookText {
+namespace {
 
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
+template <typename Char>
+std::vector<BookText::LineSpan> Find(std::basic_string_view<Char> text)
+{
+    std::vector<BookText::LineSpan> lines;
+    const size_t size = text.size();
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < size) {
         if (lines.size() == static_cast<size_t>(MaxPages))
             throw RunError(ErrorNumber::SubscriptOutOfRange);
-        size_t cr = text.find(u'\r', start);
-        if (cr == std::u16string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, cr - start));
-        start = cr + 1;
-        if (start < text.size() && text[start] == u'\n') ++start;
+        size_t at = start;
+        // Most units lie above both line ends: one comparison passes them.
+        while (at < size && (text[at] > Char('\r') || (text[at] != Char('\r') && text[at] != Char('\n')))) ++at;
+        size_t end = 0;
+        if (at < size) end = text[at] == Char('\r') && at + 1 < size && text[at + 1] == Char('\n') ? 2 : 1;
+        lines.push_back({start, at - start, end});
+        start = at + end;
     }
     return lines;
 }
 
-std::u16string JoinPages(const PageStore& store) {
-    std::u16string text;
-    size_t size = 0;
-    for (int i = 1; i <= store.PageCount; ++i) size += store.PageText(i).size() + 2;
-    text.reserve(size);
-    for (int i = 1; i <= store.PageCount; ++i) {
-        text += store.PageText(i);
-        text += u"\r\n";
+}  // namespace
+
+namespace BookText {
+
+std::vector<LineSpan> FindLines(std::u16string_view text) { return Find(text); }
+std::vector<LineSpan> FindLines(std::string_view bytes) { return Find(bytes); }
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text)
+{
+    std::vector<std::u16string_view> lines;
+    for (const LineSpan& span : FindLines(text)) lines.push_back(text.substr(span.Start, span.Length));
+    return lines;
+}
+
+std::string WritePages(const PageStore& store, const BookSource& source, const BookFormat& format,
+                       AnsiCodec& codec, std::u16string* unholdable)
+{
+    const bool keepBytes = source.KeepsBytesFor(format);
+    const std::u16string_view lineEnd = format.LineEndText();
+    std::string bytes = format.MarkBytes();
+    // Pages in a row that need encoding go to the codec in one piece.
+    std::u16string pending;
+    auto flush = [&] {
+        bytes += format.Encode(pending, codec, unholdable);
+        pending.clear();
+    };
+    for (int page = 1; page <= store.PageCount; ++page) {
+        const std::u16string& text = store.PageText(page);
+        const auto line = static_cast<size_t>(page - 1);
+        if (keepBytes && line < source.LineCount() && source.Line(line) == text) {
+            if (!pending.empty()) flush();
+            bytes += source.LineBytes(line);
+        } else {
+            pending += text;
+        }
+        pending += lineEnd;
     }
-    return text;
+    flush();
+    return bytes;
 }
 
 }  // namespace BookText

@@ -1,20 +1,39 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "storage/BookFormat.h"
+
+class AnsiCodec;
+class BookSource;
 class PageStore;
 
-// The book text file's layout: one page per line, CR LF after every page.
+// The book text file's layout: one page per line.
 namespace BookText {
 
-// A line ends at CR LF or at a CR alone; a LF alone belongs to the line. A
-// last line without an end still counts. More lines than the book can hold
-// throw RunError(9). The lines point into text.
+// Where a line lies, and how many units end it (0 for a last line without an end).
+struct LineSpan {
+    size_t Start;
+    size_t Length;
+    size_t EndLength;
+};
+
+// CR LF, a LF alone and a CR alone each end a line. A last line without an
+// end still counts. More lines than the book can hold throw RunError(9).
+std::vector<LineSpan> FindLines(std::u16string_view text);
+std::vector<LineSpan> FindLines(std::string_view bytes);
+
+// The lines of text, pointing into it.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
-// Pages 1 to PageCount, each followed by CR LF.
-std::u16string JoinPages(const PageStore& store);
+// Pages 1 to PageCount in format, each followed by its line end. A page
+// that still holds the text of the same line of source is written as the
+// bytes that line had in the file, when the book keeps its encoding.
+// Characters the code page cannot hold are appended to unholdable.
+std::string WritePages(const PageStore& store, const BookSource& source, const BookFormat& format,
+                       AnsiCodec& codec, std::u16string* unholdable = nullptr);
 
 }  // namespace BookText

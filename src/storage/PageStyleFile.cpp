@@ -52,7 +52,7 @@ bool PageStyleFile::SaveStyles() {
         std::string name = StyleFileName();
         std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, name);
         AnsiCodec codec;
-        StyleRecords::Put(bytes, store_, codec);
+        StyleRecords::Put(bytes, store_, codec, families_);
         AtomicFile::Replace(files_, name, bytes);
         return true;
     } catch (const RunError& error) {

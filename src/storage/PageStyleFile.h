@@ -4,6 +4,7 @@
 
 class clsFileManage;
 class FileLayer;
+class FontFamilies;
 class MessageBox;
 class PageStore;
 
@@ -22,6 +23,9 @@ public:
     // beyond the book stay.
     bool SaveStyles();
 
+    // Where names the code page cannot hold find their Latin names.
+    void UseFontFamilies(FontFamilies* families) { families_ = families; }
+
     // The style file's name for the book BookFile names now.
     std::string StyleFileName() const;
 
@@ -32,4 +36,5 @@ private:
     clsFileManage& bookFile_;
     MessageBox& messages_;
     FileLayer& files_;
+    FontFamilies* families_ = nullptr;
 };

@@ -3,19 +3,23 @@
 #include <vector>
 
 #include "core/PageStore.h"
+#include "platform/AnsiCodec.h"
 #include "platform/Cover.h"
 #include "platform/Version.h"
 #include "storage/SettingsValues.h"
+#include "storage/StoredFontName.h"
 #include "storage/clsFileManage.h"
 
 using namespace SettingsValues;
 
 namespace {
 
-void AddFont(std::vector<clsINI::Value>& values, const std::u16string& section, const FontSpec& font) {
+void AddFont(std::vector<clsINI::Value>& values, const std::u16string& section, const FontSpec& font,
+             FontFamilies* families) {
+    AnsiCodec codec;
     values.push_back({section, u"Bold", FromBool(font.Bold)});
     values.push_back({section, u"Italic", FromBool(font.Italic)});
-    values.push_back({section, u"Name", font.Name});
+    values.push_back({section, u"Name", StoredFontName(font.Name.str(), codec, families)});
     values.push_back({section, u"Size", FromNumber(font.Size)});
     values.push_back({section, u"Strikethru", FromBool(font.Strikethru)});
     values.push_back({section, u"Underline", FromBool(font.Underline)});
@@ -70,8 +74,8 @@ void Settings::SaveSettings() {
     std::vector<clsINI::Value> values;
     values.push_back({u"カード綴", u"Ver",
                       FromNumber(Version::Major) + FromNumber(Version::Minor) + FromNumber(Version::Revision)});
-    AddFont(values, u"DefaultFont", store_.DefaultFont);
-    AddFont(values, u"IndexFont", store_.IndexFont);
+    AddFont(values, u"DefaultFont", store_.DefaultFont, families_);
+    AddFont(values, u"IndexFont", store_.IndexFont, families_);
     values.push_back({u"DefaultColor", u"Color", FromNumber(store_.DefaultColor)});
     values.push_back({u"IndexColor", u"Color", FromNumber(cover_.BackColor())});
     bookFile_.INI.WriteINIValues(values);

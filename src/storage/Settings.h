@@ -4,6 +4,7 @@
 
 class clsFileManage;
 class Cover;
+class FontFamilies;
 class PageStore;
 struct FontSpec;
 
@@ -18,6 +19,9 @@ public:
     // The cover's colour is written as the cover shows it.
     void SaveSettings();
 
+    // Where names the code page cannot hold find their Latin names.
+    void UseFontFamilies(FontFamilies* families) { families_ = families; }
+
 private:
     std::u16string SettingsFileName() const;
     bool ReadFont(const std::u16string& section, bool fixedName, FontSpec& font);
@@ -27,4 +31,5 @@ private:
     clsFileManage& bookFile_;
     Cover& cover_;
     std::u16string settingsFolder_;
+    FontFamilies* families_ = nullptr;
 };

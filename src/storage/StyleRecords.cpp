@@ -9,6 +9,7 @@
 #include "core/FontRecord.h"
 #include "core/PageStore.h"
 #include "platform/AnsiCodec.h"
+#include "storage/StoredFontName.h"
 
 namespace {
 
@@ -31,11 +32,13 @@ bool GetBool(const unsigned char* at) { return GetInt(at, 2) != 0; }
 // name once keeps the code page conversion out of the per-page cost.
 class NameCache {
 public:
-    explicit NameCache(AnsiCodec& codec) : codec_(codec) {}
+    explicit NameCache(AnsiCodec& codec, FontFamilies* families = nullptr)
+        : codec_(codec), families_(families) {}
 
     const std::string& Encode(const std::u16string& name) {
         auto found = encoded_.find(name);
-        if (found == encoded_.end()) found = encoded_.emplace(name, StyleRecords::EncodeName(name, codec_)).first;
+        if (found == encoded_.end())
+            found = encoded_.emplace(name, StyleRecords::EncodeName(name, codec_, families_)).first;
         return found->second;
     }
     const FontName& Decode(std::string_view bytes) {
@@ -49,6 +52,7 @@ public:
 
 private:
     AnsiCodec& codec_;
+    FontFamilies* families_;
     std::unordered_map<std::u16string, std::string> encoded_;
     std::unordered_map<std::string, FontName> decoded_;
     const std::pair<const std::string, FontName>* lastDecoded_ = nullptr;
@@ -99,28 +103,37 @@ size_t FontOffset(int page) { return StyleRecords::RecordLength * (2 * page); }
 
 namespace StyleRecords {
 
-std::string EncodeName(std::u16string_view name, AnsiCodec& codec) {
-    std::string bytes = codec.Encode(name);
-    size_t cut = 0;
-    while (cut < bytes.size()) {
-        size_t width = AnsiCodec::IsLeadByte(static_cast<unsigned char>(bytes[cut])) ? 2 : 1;
-        if (cut + width > NameLength) break;
-        cut += width;
+// Character by character, so that a byte kept from a name cut after a lead
+// byte counts as the one byte it is and comes back where it stood.
+std::string EncodeName(std::u16string_view name, AnsiCodec& codec, FontFamilies* families) {
+    const std::u16string stored = StoredFontName(name, codec, families);
+    std::string bytes;
+    for (size_t at = 0; at < stored.size();) {
+        const bool pair = at + 1 < stored.size() && stored[at] >= 0xD800 && stored[at] <= 0xDBFF;
+        const size_t width = pair ? 2 : 1;
+        const std::string character = codec.Encode(std::u16string_view(stored).substr(at, width));
+        if (bytes.size() + character.size() > NameLength) break;
+        bytes += character;
+        at += width;
     }
-    bytes.resize(cut);
     bytes.resize(NameLength, ' ');
     return bytes;
 }
 
-void Put(std::string& file, const PageStore& store, AnsiCodec& codec) {
+void Put(std::string& file, const PageStore& store, AnsiCodec& codec, FontFamilies* families) {
     const int count = store.PageCount;
-    NameCache names(codec);
+    NameCache names(codec, families);
     size_t needed = RecordLength * (2 * static_cast<size_t>(count) + 1);
     if (file.size() < needed) file.resize(needed, '\0');
     for (int i = 1; i <= count; ++i) {
         PutInt(reinterpret_cast<unsigned char*>(&file[ColorOffset(i)]),
                static_cast<uint32_t>(store.PageColor(i)), 4);
         Record font = EncodeFont(store.PageFont(i), names);
+        // A name that still reads as the page's font keeps the bytes it has:
+        // a name cut after a lead byte, or a character of two codes, stays
+        // as it was written.
+        const std::string_view kept(file.data() + FontOffset(i), NameLength);
+        if (names.Decode(kept) == store.PageFont(i).Name) std::copy(kept.begin(), kept.end(), font.begin());
         std::copy(font.begin(), font.end(), file.begin() + static_cast<std::ptrdiff_t>(FontOffset(i)));
     }
 }

@@ -13,7 +13,11 @@ inline std::u16string EveryCodePageCharacter(bool withLineEnds = true)
     auto take = [&](const std::string& bytes) {
         std::u16string one = codec.Decode(bytes);
         const bool lineEnd = one.size() == 1 && (one[0] == u'\r' || one[0] == u'\n');
-        if (one.size() == 1 && one[0] != u'\uFFFD' && (withLineEnds || !lineEnd)) {
+        // A lone lead byte decodes to the character that keeps it, which is no
+        // character of the code page.
+        const bool strayByte = one.size() == 1 && one[0] >= AnsiCodec::StrayByteBase + 0x80
+                               && one[0] <= AnsiCodec::StrayByteBase + 0xFF;
+        if (one.size() == 1 && one[0] != u'\uFFFD' && !strayByte && (withLineEnds || !lineEnd)) {
             all += one;
         }
     };

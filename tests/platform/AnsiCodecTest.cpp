@@ -34,24 +34,35 @@ TEST(AnsiCodec, EncodesAsTheCodePageHoldsIt)
     }
 }
 
-TEST(AnsiCodec, DecodesBrokenBytesWithoutLosingWhatFollows)
+// Bytes that start no character come back through a save as themselves.
+TEST(AnsiCodec, BytesNoCharacterHoldsComeBack)
 {
     struct Case {
         const char* what;
         std::string bytes;
         std::u16string text;
     } const cases[] = {
-        {"undefined double-byte code", "a\x85\x40" "b", u"a\uFFFD@b"},
-        {"lead byte before a kept byte", "\x81\xFF", u"\uFFFD\uF8F3"},
-        {"lead byte at the end", "ab\x82", u"ab\uFFFD"},
-        {"lead byte before a line end", "\x82\r\n", u"\uFFFD\r\n"},
+        {"undefined double-byte code", "a\x85\x40" "b", u"a\uF785@b"},
+        {"lead byte before a kept byte", "\x81\xFF", u"\uF781\uF8F3"},
+        {"lead byte at the end", "ab\x82", u"ab\uF782"},
+        {"lead byte before a line end", "\x82\r\n", u"\uF782\r\n"},
+        {"lead byte before a lead byte", "\xFC\x81\x40", u"\uF7FC\u3000"},
         {"wave dash", "\x81\x60", u"\uFF5E"},
         {"NUL bytes", std::string(3, '\0'), std::u16string(3, u'\0')},
     };
     AnsiCodec codec;
     for (const Case& c : cases) {
         EXPECT_EQ(codec.Decode(c.bytes), c.text) << c.what;
+        EXPECT_EQ(codec.Encode(c.text), c.bytes) << c.what;
     }
+}
+
+TEST(AnsiCodec, NamesTheCharactersItCannotHold)
+{
+    AnsiCodec codec;
+    std::u16string unholdable;
+    EXPECT_EQ(codec.Encode(u"caf\u00E9 日本 \U0001F600\uF785\u301C", &unholdable), "caf? \x93\xFA\x96\x7B ?\x85\x81\x60");
+    EXPECT_EQ(unholdable, u"\u00E9\U0001F600");
 }
 
 // Windows reads the single bytes its code page leaves undefined as these

@@ -121,13 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(BadFileTest, BrokenCodePageBytesReadAsReplacementCharacters)
+// Each byte that starts no character stands alone, as a character that
+// keeps it, and takes neither the line end nor the next character with it.
+TEST_F(BadFileTest, BrokenCodePageBytesReadAsCharactersThatKeepThem)
 {
     folder.Write("book.txt", "\x82\xa0\x81\r\n\x85\x82\xa2\r\n");
     OpenWithoutDialog("book.txt");
     EXPECT_EQ(Messages(), "");
-    EXPECT_EQ(book.Store.PageText(1), u"あ\uFFFD");
-    EXPECT_EQ(book.Store.PageText(2), u"\uFFFDい");
+    EXPECT_EQ(book.Store.PageText(1), u"あ\uF781");
+    EXPECT_EQ(book.Store.PageText(2), u"\uF785い");
 }
 
 TEST_F(BadFileTest, ACutStyleFileKeepsTheRecordsItHolds)

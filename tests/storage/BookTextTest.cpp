@@ -20,11 +20,12 @@ TEST(BookText, LineEnds)
         {"empty file", u"", {}},
         {"one line", u"a\r\n", {u"a"}},
         {"CR alone ends a line", u"a\rb\r", {u"a", u"b"}},
-        {"LF alone belongs to the line", u"a\nb\nc", {u"a\nb\nc"}},
+        {"LF alone ends a line", u"a\nb\nc", {u"a", u"b", u"c"}},
         {"last line without an end", u"a\r\nb", {u"a", u"b"}},
         {"empty lines", u"\r\n\r\n", {u"", u""}},
         {"CR before CR LF", u"a\r\r\n", {u"a", u""}},
-        {"LF after CR LF starts the next line", u"a\r\n\nb\r\n", {u"a", u"\nb"}},
+        {"LF after CR LF ends an empty line", u"a\r\n\nb\r\n", {u"a", u"", u"b"}},
+        {"LF before CR", u"a\n\rb", {u"a", u"", u"b"}},
     };
     for (const auto& c : cases) {
         const auto lines = BookText::SplitLines(c.text);
@@ -46,6 +47,7 @@ TEST(BookText, HoldsAtMostAFullBook)
 {
     EXPECT_EQ(BookText::SplitLines(ManyLines(MaxPages)).size(), static_cast<size_t>(MaxPages));
     EXPECT_EQ(BookText::SplitLines(ManyLines(MaxPages, u"\r")).size(), static_cast<size_t>(MaxPages));
+    EXPECT_EQ(BookText::SplitLines(ManyLines(MaxPages, u"\n")).size(), static_cast<size_t>(MaxPages));
     const std::u16string tooLong[] = {ManyLines(MaxPages + 1), ManyLines(MaxPages) + u"x",
                                       ManyLines(MaxPages) + u"\r\n"};
     for (const auto& text : tooLong) {
@@ -56,17 +58,6 @@ TEST(BookText, HoldsAtMostAFullBook)
             EXPECT_EQ(error.Number(), 9);
         }
     }
-}
-
-TEST(BookText, EveryPageEndsWithCrLf)
-{
-    PageStore store;
-    store.PageCount = 3;
-    store.PageText(1) = u"a";
-    store.PageText(2) = u"";
-    store.PageText(3) = u"b\nc";
-    store.PageText(4) = u"outside";
-    EXPECT_EQ(BookText::JoinPages(store), u"a\r\n\r\nb\nc\r\n");
 }
 
 }  // namespace

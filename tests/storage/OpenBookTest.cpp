@@ -54,7 +54,7 @@ TEST_F(OpenBookTest, ShortFilesGiveTwoPages)
     const struct {
         std::string bytes;
         std::u16string first, second;
-    } cases[] = {{"", u"", u""}, {"only", u"only", u""}, {"a\nb\r\n", u"a\nb", u""}};
+    } cases[] = {{"", u"", u""}, {"only", u"only", u""}, {"a\r\n", u"a", u""}, {"b\n", u"b", u""}};
     for (const auto& c : cases) {
         folder.Write("short.txt", c.bytes);
         OpenWithoutDialog("short.txt");
@@ -63,7 +63,7 @@ TEST_F(OpenBookTest, ShortFilesGiveTwoPages)
         EXPECT_EQ(book.Store.PageText(2), c.second);
     }
     EXPECT_TRUE(commands.SaveBook(false));
-    EXPECT_EQ(folder.Read("short.txt"), "a\nb\r\n\r\n");
+    EXPECT_EQ(folder.Read("short.txt"), "b\n\n") << "the added page ends as the first line did";
 }
 
 TEST_F(OpenBookTest, WithoutStyleFileThePagesTakeTheDefaults)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PageStore.h"
+#include "fakes/FakeFontFamilies.h"
 #include "fakes/RecordingCover.h"
 #include "platform/AnsiCodec.h"
 #include "storage/Settings.h"
@@ -132,6 +133,28 @@ TEST_F(SettingsTest, SavingKeepsForeignLinesAndReplacesValuesInPlace)
     const std::string bytes = folder.Read("Default.ini");
     const std::string kept = "; mine\r\n[IndexColor]\r\nColor=11259375\r\nnote=keep\r\n[\x83\x4a";
     EXPECT_EQ(bytes.substr(0, kept.size()), kept);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsFontNames, ANameTheCodePageCannotHoldIsWrittenUnderItsLatinName)
+{
+    TempFolder folder;
+    PageStore store;
+    store.SetDefaults();
+    store.DefaultFont.Name = FixedFontName(u"나눔고딕");
+    store.IndexFont.Name = u"한글";
+    clsFileManage bookFile{folder.Folder()};
+    RecordingCover cover;
+    FakeFontFamilies families;
+    Settings settings{store, bookFile, cover, folder.Folder()};
+    settings.UseFontFamilies(&families);
+    settings.SaveSettings();
+    const std::string ini = folder.Read("Default.ini");
+    EXPECT_NE(ini.find("[DefaultFont]\r\nBold=False\r\nItalic=False\r\nName=NanumGothic\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Name=??\r\n"), std::string::npos) << "no Latin name: as before";
 }
 
 }  // namespace

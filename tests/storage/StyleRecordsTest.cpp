@@ -5,6 +5,9 @@
 #include "core/PageStore.h"
 #include "platform/AnsiCodec.h"
 #include "storage/StyleRecords.h"
+#include "fakes/FakeFontFamilies.h"
+#include "core/FontRecord.h"
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,58 @@ TEST_F(StyleRecordsTest, BytesPastTheEndReadAsZero)
     EXPECT_EQ(back.PageFont(5).Size, 0);
     EXPECT_EQ(back.PageColor(6), 0);
     EXPECT_EQ(back.PageFont(6), (FontSpec{std::u16string(15, u'\0'), 0, false, false, false, false, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Names kept in the code page: a name it cannot hold goes by the family's
+// Latin name, when there is one the code page holds.
+TEST(StoredFontNames, ANameTheCodePageCannotHoldGoesByItsLatinName)
+{
+    const struct {
+        const char* what;
+        std::u16string name;
+        std::string bytes;
+    } cases[] = {
+        {"Korean family with a Latin name", FixedFontName(u"나눔고딕"), "NanumGothic    "},
+        {"a Latin name the code page cannot hold either", u"사랑체", "???            "},
+        {"unknown family", u"한글", "??             "},
+        {"Japanese names are kept", u"ＭＳ 明朝", "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9      "},
+    };
+    AnsiCodec codec;
+    FakeFontFamilies families;
+    for (const auto& c : cases) {
+        EXPECT_EQ(StyleRecords::EncodeName(c.name, codec, &families), c.bytes) << c.what;
+    }
+    EXPECT_EQ(families.Asked, (std::vector<std::u16string>{u"나눔고딕", u"사랑체", u"한글"}))
+        << "blanks of the fixed form dropped, and no lookup for names the code page holds";
+}
+
+// A name cut after the lead byte of a character, as a program may have
+// written it, and a name holding the second code of a character come back
+// byte for byte while the page keeps its font.
+TEST(StoredFontNames, ANameComesBackAsItsBytesWhileThePageKeepsItsFont)
+{
+    std::string file(StyleRecords::RecordLength * 5, '\0');
+    const std::string cut = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E" "a\x82";
+    const std::string secondCode = "\x85\x40\xED\x40" "           ";
+    file.replace(StyleRecords::RecordLength * 2, cut.size(), cut);
+    file[StyleRecords::RecordLength * 2 + 15] = 12;
+    file.replace(StyleRecords::RecordLength * 4, secondCode.size(), secondCode);
+    file[StyleRecords::RecordLength * 4 + 15] = 12;
+    AnsiCodec codec;
+    PageStore store;
+    store.PageCount = 2;
+    StyleRecords::Get(file, store, codec);
+    std::string saved = file;
+    StyleRecords::Put(saved, store, codec);
+    EXPECT_EQ(saved, file);
+
+    store.PageFont(2).Name = FixedFontName(u"Arial");
+    StyleRecords::Put(saved, store, codec);
+    EXPECT_EQ(saved.substr(StyleRecords::RecordLength * 4, 15), "Arial          ") << "a changed font";
 }
 
 }  // namespace

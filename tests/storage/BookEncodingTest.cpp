@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BookCommandsFixture.h"
+#include "platform/AnsiCodec.h"
+#include "storage/BookSource.h"
+#include "storage/SaveText.h"
+
+namespace {
+
+using Encoding = BookFormat::TextEncoding;
+using LineEnd = BookFormat::LineEnd;
+using Lines = std::vector<std::u16string>;
+
+// "日本" in each encoding.
+const std::string NihonSjis = "\x93\xFA\x96\x7B";
+const std::string NihonUtf8 = "\xE6\x97\xA5\xE6\x9C\xAC";
+
+TEST(BookSource, ReadsInTheFirstEncodingThatFits)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        Encoding encoding;
+        bool mark;
+        LineEnd ending;
+        Lines lines;
+    } cases[] = {
+        {"code page, CR LF", NihonSjis + "\r\nb\r\n", Encoding::CodePage, false, LineEnd::CrLf, {u"日本", u"b"}},
+        {"pure ASCII is the code page", "a\nb\n", Encoding::CodePage, false, LineEnd::Lf, {u"a", u"b"}},
+        {"empty file", "", Encoding::CodePage, false, LineEnd::CrLf, {}},
+        {"UTF-8 without mark, LF", NihonUtf8 + "\ncafé\n", Encoding::Utf8, false, LineEnd::Lf, {u"日本", u"café"}},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" "a\r\n" + NihonUtf8, Encoding::Utf8, true, LineEnd::CrLf,
+         {u"a", u"日本"}},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", Encoding::Utf8, true, LineEnd::CrLf, {}},
+        {"UTF-8 mark before broken bytes", "\xEF\xBB\xBF" "a\xFF\n", Encoding::Utf8, true, LineEnd::Lf,
+         {u"a\uFFFD"}},
+        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\r\0\n\0\xE5\x65", 10), Encoding::Utf16LE, true,
+         LineEnd::CrLf, {u"a", u"日"}},
+        {"UTF-16 BE, odd last byte", std::string("\xFE\xFF\0a\0\n\x65", 7), Encoding::Utf16BE, true,
+         LineEnd::Lf, {u"a", u"\uFFFD"}},
+        {"overlong UTF-8 is not UTF-8", "\xC0\xAF\xE3\x81\x82", Encoding::CodePage, false, LineEnd::CrLf,
+         {u"ﾀｯ縺\uF782"}},
+        {"Shift-JIS that happens to hold a UTF-8 look-alike stays the code page", "\x82\xA0\x82\xA2",
+         Encoding::CodePage, false, LineEnd::CrLf, {u"あい"}},
+        {"CR alone ends a line", "a\rb", Encoding::CodePage, false, LineEnd::Cr, {u"a", u"b"}},
+    };
+    for (const auto& c : cases) {
+        AnsiCodec codec;
+        const BookSource source = BookSource::Read(c.bytes, codec);
+        EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
+        EXPECT_EQ(source.Format.Mark, c.mark) << c.what;
+        EXPECT_EQ(source.Format.Ending, c.ending) << c.what;
+        Lines lines;
+        for (size_t i = 0; i < source.LineCount(); ++i) lines.emplace_back(source.Line(i));
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}
+
+using BookEncodingTest = BookCommandsFixture;
+
+// Opened, one page maybe changed, saved: the file as it should then be.
+TEST_F(BookEncodingTest, SavesAsItWasRead)
+{
+    const std::string sjisBroken = "\x85\x40" "x\x82\r\n" "\xED\x40\r\n" "\x81";
+    const struct {
+        const char* what;
+        std::string bytes;
+        int page;  // 0: nothing changed
+        std::u16string text;
+        std::string saved;
+    } cases[] = {
+        {"UTF-8 with mark, unchanged", "\xEF\xBB\xBF" + NihonUtf8 + "\r\nb\r\n", 0, u"",
+         "\xEF\xBB\xBF" + NihonUtf8 + "\r\nb\r\n"},
+        {"UTF-8 with mark, page 2 typed", "\xEF\xBB\xBF" "a\r\nb\r\n", 2, u"日本",
+         "\xEF\xBB\xBF" "a\r\n" + NihonUtf8 + "\r\n"},
+        {"UTF-8 with LF", NihonUtf8 + "\nb\nc", 3, u"ç", NihonUtf8 + "\nb\n\xC3\xA7\n"},
+        {"code page with LF", "a\nb\n", 1, u"日本", NihonSjis + "\nb\n"},
+        {"CR lines", "a\rb\r", 0, u"", "a\rb\r"},
+        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\r\0\n\0", 8), 2, u"é",
+         std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0\n\0", 14)},
+        {"bytes no character holds, and a second code of a character", sjisBroken, 0, u"",
+         sjisBroken + "\r\n"},
+        {"bytes no character holds, on a page typed into", "\x85\x40" "x\x82\r\nb\r\n", 1,
+         u"\uF785@x\uF782y", "\x85\x40" "x\x82y\r\nb\r\n"},
+        {"UTF-8 mark before broken bytes, unchanged", "\xEF\xBB\xBF" "a\xFF\nb\n", 0, u"",
+         "\xEF\xBB\xBF" "a\xFF\nb\n"},
+        {"a file without a line end gets CR LF", NihonUtf8, 0, u"", NihonUtf8 + "\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        folder.Write("book.txt", c.bytes);
+        OpenWithoutDialog("book.txt");
+        if (c.page != 0) book.Store.PageText(c.page) = c.text;
+        ASSERT_TRUE(commands.SaveBook(false)) << c.what;
+        EXPECT_EQ(folder.Read("book.txt"), c.saved) << c.what;
+        EXPECT_TRUE(messages.Boxes.empty()) << c.what;
+    }
+}
+
+TEST_F(BookEncodingTest, ANewBookIsTheCodePageWithCrLf)
+{
+    folder.Write("old.txt", "\xEF\xBB\xBF" "a\nb\n");
+    OpenWithoutDialog("old.txt");
+    messages.Answers = {MessageBox::No};
+    commands.NewBook();
+    MakePages(2);
+    book.Store.PageText(1) = u"日本";
+    bookFile.SetFileName(folder.File("new.txt"));
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("new.txt"), NihonSjis + "\r\np2\r\n");
+}
+
+// A code page book holding "é" and "😀" on page 2, with the question answered.
+class UnholdableTest : public BookCommandsFixture {
+protected:
+    void OpenAndType(int answer)
+    {
+        folder.Write("book.txt", NihonSjis + "\r\nb\r\n" "\x85\x40\r\n");
+        OpenWithoutDialog("book.txt");
+        book.Store.PageText(2) = u"café 😀 é";
+        book.Flags.BookEdited = true;
+        messages.Answers = {answer};
+        saved = commands.SaveBook(false);
+        ASSERT_EQ(messages.Boxes.size(), 1u);
+        EXPECT_EQ(messages.Boxes[0].Text,
+                  u"このカード綴には Shift-JIS で保存できない文字（é 😀）があります。UTF-8 で保存しますか？");
+        EXPECT_EQ(messages.Boxes[0].Style, MessageBox::YesNoCancel + MessageBox::Question);
+        messages.Boxes.clear();
+    }
+
+    bool saved = false;
+};
+
+TEST_F(UnholdableTest, YesSavesUtf8WithAMarkFromThenOn)
+{
+    OpenAndType(MessageBox::Yes);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(folder.Read("book.txt"),
+              "\xEF\xBB\xBF" + NihonUtf8 + "\r\ncaf\xC3\xA9 \xF0\x9F\x98\x80 \xC3\xA9\r\n\xEF\x9E\x85@\r\n");
+    EXPECT_FALSE(book.Flags.Any());
+    book.Store.PageText(1) = u"ß";
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_TRUE(messages.Boxes.empty()) << "asked a second time";
+    EXPECT_EQ(folder.Read("book.txt").substr(0, 7), "\xEF\xBB\xBF\xC3\x9F\r\n");
+}
+
+TEST_F(UnholdableTest, NoSavesQuestionMarksAndThePagesShowThem)
+{
+    OpenAndType(MessageBox::No);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(folder.Read("book.txt"), NihonSjis + "\r\ncaf? ? ?\r\n\x85\x40\r\n");
+    EXPECT_EQ(book.Store.PageText(2), u"caf? ? ?");
+    EXPECT_EQ(right.Text, u"caf? ? ?") << "the page on screen";
+    EXPECT_EQ(book.Store.PageText(1), u"日本");
+}
+
+TEST_F(UnholdableTest, CancelWritesNothingAndKeepsTheFlags)
+{
+    const std::string before = NihonSjis + "\r\nb\r\n" "\x85\x40\r\n";
+    OpenAndType(MessageBox::Cancel);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(folder.Read("book.txt"), before);
+    EXPECT_FALSE(folder.Exists("book.kdt"));
+    EXPECT_TRUE(book.Flags.BookEdited);
+    EXPECT_EQ(book.Store.PageText(2), u"café 😀 é");
+}
+
+// Open and New ask to save first; a Cancel of the question stops them too.
+TEST_F(UnholdableTest, CancelStopsTheCommandThatAskedForTheSave)
+{
+    folder.Write("book.txt", "a\r\nb\r\n");
+    folder.Write("other.txt", "x\r\ny\r\n");
+    OpenWithoutDialog("book.txt");
+    book.Store.PageText(2) = u"é";
+    book.Flags.BookEdited = true;
+
+    dialog.ChosenFileName = folder.File("other.txt");
+    messages.Answers = {MessageBox::Yes, MessageBox::Cancel};
+    commands.OpenBook();
+    ASSERT_EQ(messages.Boxes.size(), 2u);
+    EXPECT_EQ(book.Store.PageText(2), u"é") << "Open went on";
+
+    dialog.ChosenFileName = folder.File("saved-as.txt");
+    messages.Answers = {MessageBox::Yes, MessageBox::Cancel};
+    commands.NewBook();
+    ASSERT_EQ(messages.Boxes.size(), 4u);
+    EXPECT_EQ(book.Store.PageText(2), u"é") << "New went on";
+    EXPECT_FALSE(folder.Exists("saved-as.txt"));
+    EXPECT_EQ(folder.Read("book.txt"), "a\r\nb\r\n");
+    EXPECT_TRUE(book.Flags.BookEdited);
+}
+
+TEST(SaveTextQuestion, NamesTheFirstFewDifferentCharacters)
+{
+    EXPECT_EQ(SaveText::Question(u"éé😀한ß们ñ"),
+              u"このカード綴には Shift-JIS で保存できない文字（é 😀 한 ß 们）があります。UTF-8 で保存しますか？");
+}
+
+}  // namespace
