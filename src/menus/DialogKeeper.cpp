@@ -18,7 +18,8 @@ bool DialogKeeper::eventFilter(QObject* watched, QEvent* event)
     // Qt sends the show event after the native window exists and before it
     // maps it, when the window manager has yet to read the window's type.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog != nullptr && dialog->isWindow()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow()) {
             DialogTypeHint::Apply(*dialog);
         }
         return false;

@@ -49,12 +49,13 @@ bool ManagedByOpenbox(xcb_connection_t* connection, xcb_window_t window)
     if (root == XCB_WINDOW_NONE) {
         return false;
     }
-    const Reply check =
-        Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const Reply check = Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                 XCB_ATOM_WINDOW, 1);
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) {
         return false;
     }
-    const xcb_window_t manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const xcb_window_t manager =
+        *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
     const Reply name = Property(connection, manager, Atom(connection, "_NET_WM_NAME"),
                                 Atom(connection, "UTF8_STRING"), 16);
     if (!name || name->format != 8) {
@@ -75,7 +76,8 @@ void PutToolbarFirst(xcb_connection_t* connection, xcb_window_t window)
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         std::copy_if(held, held + xcb_get_property_value_length(reply.get()) / 4,
-                     std::back_inserter(types), [toolbar](xcb_atom_t type) { return type != toolbar; });
+                     std::back_inserter(types),
+                     [toolbar](xcb_atom_t type) { return type != toolbar; });
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(types.size()), types.data());

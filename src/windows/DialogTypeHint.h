@@ -7,8 +7,8 @@ class QWidget;
 // those boxes away. Under openbox a dialog therefore names itself a toolbar
 // first and a dialog second: openbox takes the first type it knows and
 // frames a toolbar like a dialog, without the two boxes. Other window
-// managers read the Motif hints and would draw a toolbar differently, so
-// their dialogs keep Qt's types.
+// managers heed the Motif hints and treat a toolbar otherwise (mutter gives
+// it no frame at all), so there dialogs keep Qt's types.
 namespace DialogTypeHint {
 
 // For a top-level window whose native window exists and is not mapped yet.
