@@ -1,5 +1,7 @@
 #include "menus/DialogKeeper.h"
 
+#include "windows/DialogTypeHint.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -13,6 +15,15 @@ DialogKeeper::DialogKeeper(QObject* parent) : QObject(parent)
 
 bool DialogKeeper::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt sends the show event after the native window exists and before it
+    // maps it, when the window manager has yet to read the window's type.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow()) {
+            DialogTypeHint::Apply(*dialog);
+        }
+        return false;
+    }
     if (event->type() != QEvent::WindowStateChange) {
         return false;
     }

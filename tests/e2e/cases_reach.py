@@ -87,16 +87,9 @@ def viewable(session, window):
 
 def check_no_hiding(session, window):
     """The dialog offers neither minimise nor maximise, and a minimise asked of
-    the window manager all the same leaves it on the screen. openbox offers
-    minimise for every dialog and maximise for every resizable one, whatever
-    the program asks; there the dialog must come back by itself."""
+    the window manager all the same leaves it on the screen."""
     actions = allowed_actions(session, window)
-    unwanted = set(UNWANTED)
-    if WINDOW_MANAGER == "openbox":
-        unwanted.discard("MINIMIZE")
-        if "RESIZE" in actions:
-            unwanted -= {"MAXIMIZE_HORZ", "MAXIMIZE_VERT"}
-    offered = actions & unwanted
+    offered = actions & UNWANTED
     check(not offered, "%s offers %s" % (window["name"], sorted(offered)))
     check("CLOSE" in actions and "MOVE" in actions,
           "%s cannot be moved and closed: %s" % (window["name"], sorted(actions)))

@@ -310,10 +310,12 @@ class Session:
 
 
 def _window_type(xprop_output):
+    # A dialog may put a type that one window manager needs before DIALOG.
     for line in xprop_output.splitlines():
         if line.startswith("_NET_WM_WINDOW_TYPE") and "=" in line:
-            first = line.split("=", 1)[1].split(",")[0].strip()
-            return first.replace("_NET_WM_WINDOW_TYPE_", "")
+            types = [t.strip().replace("_NET_WM_WINDOW_TYPE_", "")
+                     for t in line.split("=", 1)[1].split(",")]
+            return "DIALOG" if "DIALOG" in types else types[0]
     return ""
 
 
