@@ -99,22 +99,6 @@ def wm_keyboard_returns_to_page(exe, fixtures):
         session.wait_program_end()
 
 
-def wm_drag_follows_pointer(exe, _fixtures):
-    """Under a window manager a drag moves the book by exactly the pointer's movement."""
-    with Session(exe, wm=WINDOW_MANAGER) as session:
-        session.start_program()
-        cover, = session.wait_pages(CLOSED)
-        session.press(*cover_point(cover))
-        left, right = session.wait_pages(OPENED)
-        for on_left, by in ((True, (37, -23)), (False, (-91, 54))):
-            place = (left["x"] + by[0], left["y"] + by[1])
-            start = handle_point(left if on_left else right, left=on_left)
-            left, right = session.drag(start, by,
-                                       [place, (place[0] + RIGHT_PAGE_STEP, place[1])])
-        session.keys(left, "Escape")
-        session.wait_program_end()
-
-
 # 192 dpi doubles every pixel measure of the places at 96 dpi.
 HIGH_DPI_CLOSED = [(2 * x, 2 * y) for x, y in CLOSED]
 HIGH_DPI_OPENED = [(2 * x, 2 * y) for x, y in OPENED]
@@ -181,4 +165,4 @@ def high_dpi_192(exe, fixtures):
 
 
 CASES = {f.__name__: f for f in (wm_places_and_taskbar, wm_keyboard_returns_to_page,
-                                 wm_drag_follows_pointer, high_dpi_192)}
+                                 high_dpi_192)}

@@ -79,7 +79,6 @@ class InputMethodSession(Session):
                 self._write(os.path.join(config, "fcitx5", "profile"), FCITX5_PROFILE)
                 self._write(os.path.join(config, "fcitx5", "config"), FCITX5_CONFIG)
             self._give_all_away()
-            self._start_bus()
             if self.method == "ibus":
                 self._start_ibus()
             else:
@@ -114,17 +113,6 @@ class InputMethodSession(Session):
         """A file or folder that the program and the input method must be able to write."""
         if self.user is not None:
             os.chown(path, self.user.pw_uid, self.user.pw_gid)
-
-    def _start_bus(self):
-        check(_found("dbus-daemon"), "dbus-daemon is missing: run scripts/setup")
-        read_end, write_end = os.pipe()
-        self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     "--print-address=%d" % write_end], pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            address = pipe.readline().strip()
-        check(address, "dbus-daemon gave no bus address")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _start_ibus(self):
         for tool in ("ibus-daemon", "ibus", "/usr/lib/ibus-mozc/ibus-engine-mozc"):
