@@ -7,7 +7,7 @@ import cases_book
 import desktop
 from book import BookModel
 from harness import Session, check, wait_for
-from places import CLOSED, OPENED, PAGE_SIZE, RIGHT_PAGE_STEP, cover_point, handle_point
+from places import CLOSED, OPENED, PAGE_SIZE, cover_point, handle_point
 
 WINDOW_MANAGER = os.environ.get("E2E_WM") or "openbox"
 

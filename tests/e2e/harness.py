@@ -177,9 +177,9 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.env, start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **kwargs)
+        options = {"env": self.env, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        options.update(kwargs)
+        process = subprocess.Popen(argv, start_new_session=True, **options)
         self.processes.append(process)
         return process
 

@@ -5,7 +5,6 @@ the driver the private bus (Bus) and a client (Tray) that reads the watcher
 and the registered item, and sends the calls that a panel would send."""
 
 import os
-import subprocess
 import sys
 import time
 
