@@ -9,6 +9,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -138,5 +139,16 @@ void PageTextBox::ForgetCancelledComposition()
 {
     if (!composing_) {
         resetInputMethod_();
+    }
+}
+
+void PageTextBox::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    // The first show scrolls the cursor's line into view, and a line taller
+    // than the box then leaves it at the next line: a page shows from its
+    // top while the cursor is there.
+    if (textCursor().position() == 0) {
+        verticalScrollBar()->setValue(0);
     }
 }

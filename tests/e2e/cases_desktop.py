@@ -115,11 +115,12 @@ def start_high_dpi(session, fixtures):
     return cover
 
 
-def gray_pixels(session, window):
-    """The window's pixels on the screen, one byte of gray each, row by row."""
+def gray_pixels(session, area):
+    """The pixels of an area of the screen (x, y, width, height), one byte of
+    gray each, row by row."""
     shot = os.path.join(session.root, "window.png")
     session.x("import", "-window", "root", shot)
-    crop = "%dx%d+%d+%d" % (window["width"], window["height"], window["x"], window["y"])
+    crop = "%dx%d+%d+%d" % (area[2], area[3], area[0], area[1])
     return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
                            "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
 
@@ -136,9 +137,16 @@ def drawn_at_full_resolution(pixels, width, height):
     return fine >= 20
 
 
-def check_crisp(session, window, what):
-    pixels = gray_pixels(session, window)
-    width, height = window["width"], window["height"]
+# The text box within a page at 192 dpi, twice its 4, 4, 149 x 37 at 96 dpi:
+# the page number beside it is black too, and must not count as the text.
+HIGH_DPI_TEXT_BOX = (8, 8, 298, 74)
+
+
+def check_crisp(session, window, what, part=None):
+    """The window, or the part of it (x, y, width, height) that holds its
+    text, shows text drawn at the screen's full resolution."""
+    x, y, width, height = part or (0, 0, window["width"], window["height"])
+    pixels = gray_pixels(session, (window["x"] + x, window["y"] + y, width, height))
     check(len(pixels) == width * height, "no picture of the %s" % what)
     check(min(pixels) < 96, "the %s shows no text" % what)
     check(drawn_at_full_resolution(pixels, width, height),
@@ -159,7 +167,7 @@ def high_dpi_192(exe, fixtures):
         session.settle()
         for page, what in zip(pages, ("left page", "right page")):
             check((page["width"], page["height"]) == (314, 110), "%s size %r" % (what, page))
-            check_crisp(session, page, what)
+            check_crisp(session, page, what, HIGH_DPI_TEXT_BOX)
         session.keys(pages[0], "Escape")
         session.wait_program_end()
 

@@ -11,7 +11,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 import book
 from harness import Failure, Session, check, wait_for

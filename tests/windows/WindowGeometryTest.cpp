@@ -52,6 +52,13 @@ TEST_F(WindowGeometryTest, ControlsStandMirroredAtTheirTwips)
         SCOPED_TRACE(place.control->metaObject()->className());
         ExpectPlace(place.window, place.control, place.twips, place.pixels);
     }
+    EXPECT_EQ(left.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(right.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(left.lblPage->toolTip(), QStringLiteral("めくる"));
+    EXPECT_EQ(right.lblMenu->toolTip(), QStringLiteral("[Menu]"));
+    EXPECT_EQ(left.lblMenu->cursor().shape(), Qt::SizeAllCursor);
+}
+
 TEST_F(WindowGeometryTest, OpeningAndClosingMoveThePair)
 {
     ExpectWindow(left, 5000, 5000, {333, 333});
