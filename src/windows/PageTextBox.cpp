@@ -27,6 +27,10 @@ PageTextBox::PageTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setAcceptDrops(true);
     document()->setDocumentMargin(2);
     resetInputMethod_ = [] { QGuiApplication::inputMethod()->reset(); };
+    // After the scrolling that putting the text in does.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        QMetaObject::invokeMethod(this, &PageTextBox::ShowFromTopAtStart, Qt::QueuedConnection);
+    });
 }
 
 std::u16string PageTextBox::PageText() const
@@ -145,10 +149,23 @@ void PageTextBox::ForgetCancelledComposition()
 void PageTextBox::showEvent(QShowEvent* event)
 {
     QPlainTextEdit::showEvent(event);
-    // The first show scrolls the cursor's line into view, and a line taller
-    // than the box then leaves it at the next line: a page shows from its
-    // top while the cursor is there.
-    if (textCursor().position() == 0) {
-        verticalScrollBar()->setValue(0);
+    ShowFromTopAtStart();
+}
+
+// Showing the box and putting a text in scroll the cursor's line into view,
+// and a line taller than the box then leaves the view at the next line, now
+// and then while the scroll bar still says the top: a page shows from its
+// top while the cursor is there.
+void PageTextBox::ShowFromTopAtStart()
+{
+    if (textCursor().position() != 0) {
+        return;
     }
+    // The view takes its top line from the bar only when the bar's value
+    // changes.
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == 0 && bar->maximum() > 0) {
+        bar->setValue(1);
+    }
+    bar->setValue(0);
 }

@@ -49,6 +49,7 @@ protected:
 
 private:
     bool AcceptFiles(QDropEvent* event) const;
+    void ShowFromTopAtStart();
 
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
