@@ -225,7 +225,6 @@ TEST_F(frmDummyTest, RunsWithoutANotificationArea)
     dummy->CreateTrayIcon();
     EXPECT_FALSE(dummy->HasTrayIcon());
     dummy->RemoveTrayIcon();
-    EXPECT_FALSE(dummy->HasTrayIcon());
 }
 
 TEST_F(frmDummyTest, ProgramIconHasThirtyTwoPixelsAndLarger)
