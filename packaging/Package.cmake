@@ -6,8 +6,11 @@ set(CPACK_PACKAGE_VENDOR "カード綴 開発チーム")
 set(CPACK_PACKAGE_CONTACT "カード綴 開発チーム <${CARDTSUZURI_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install into the staging folder through DESTDIR, so that the install rules
-# see the prefix the files will have (/usr) and not the staging folder.
+# see the prefix the files will have (/usr) and not the staging folder; the
+# prefix is the package's whatever the tree was configured with, so that the
+# tree the tests ran on is the one packaged.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

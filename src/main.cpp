@@ -11,22 +11,13 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/InterfaceLanguage.h"
+#include "app/PlatformChoice.h"
 #include "app/Program.h"
 #include "platform/CommandLine.h"
 #include "platform/ProgramFolders.h"
 #include "windows/FontFinder.h"
 
 namespace {
-
-// Wayland lets no program place its own windows, and the book's two pages
-// must stand side by side: run on XWayland where it is there.
-void ChoosePlatform()
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr
-        && std::getenv("DISPLAY") != nullptr) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
-}
 
 bool HasDisplay()
 {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -81,8 +83,10 @@ TEST_F(StartAndEndTest, EndWithYesSavesTheBookFirst)
 }
 
 // A book named at the start that cannot be read: a name that is not there
-// yet is a new book by that name; anything else leaves the new book in Data,
-// and the cover, the dialog and the next save all agree on which it is.
+// yet (a link to nothing too) is a new book by that name; anything else
+// leaves the new book in Data, so that no save writes over what could not be
+// read, and nothing blocks on a pipe or reads a device without end. The
+// cover, the dialog and the next save all agree on which book it is.
 TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCoverSays)
 {
     struct Case {
@@ -99,6 +103,10 @@ TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCover
         {"32767 lines", "long.txt",
          [](const auto& p) { WriteBytes(p, std::string(32767 * 2, '\r')); }, 9},
         {"a device", "/dev/null", nothing, 75},
+        {"a pipe", "pipe.txt", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, 75},
+        {"a link to a device", "zero.txt", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, 75},
+        {"a link to nothing", "dangling.txt",
+         [](const auto& p) { std::filesystem::create_symlink(p.parent_path() / "missing", p); }, 53},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,7 +125,9 @@ TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCover
         const std::u16string saved = keepsName ? given : newBook;
         EXPECT_EQ(program->BookFile().FileName(), saved);
         EXPECT_EQ(program->Dummy().cmdFile().FileName, saved);
-        EXPECT_EQ(program->Left().CoverCaption(), keepsName ? u"new words" : u"カード綴");
+        const std::u16string file = named.filename().u16string();
+        const std::u16string bookName = file.substr(0, file.find(u'.'));
+        EXPECT_EQ(program->Left().CoverCaption(), keepsName ? bookName : u"カード綴");
         EXPECT_EQ(program->Left().opbSplash->toolTip().toStdU16String(), keepsName ? given : u"");
         EXPECT_EQ(program->Left().lblPage->text(), "1/2");
 
@@ -126,10 +136,12 @@ TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCover
         EXPECT_EQ(ReadBytes(saved), "\x92\x50\x8C\xEA\r\n\r\n");
         EXPECT_EQ(std::filesystem::is_empty(Folder() / "Data"), keepsName) << "Data is touched only by the new book";
         if (keepsName) {
-            EXPECT_TRUE(std::filesystem::exists(Folder() / "new words.kdt"));
+            EXPECT_TRUE(std::filesystem::exists(named.parent_path() / (bookName + u".kdt")));
         }
     }
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "words.txt"));
+    EXPECT_TRUE(std::filesystem::is_fifo(Folder() / "pipe.txt"));
+    EXPECT_EQ(std::filesystem::read_symlink(Folder() / "zero.txt"), "/dev/zero");
     EXPECT_EQ(std::filesystem::file_size(Folder() / "long.txt"), 32767u * 2);
 }
 

@@ -12,6 +12,13 @@ DEFAULT_FONT = "ＭＳ Ｐゴシック".encode("cp932")[:15].ljust(15, b" ") \
     + struct.pack("<hhhhhi", 26, 0, 0, 0, 0, 0)
 
 
+def new_style_file(pages):
+    """The style file first saved for a new book of built-in pages: record 1
+    is never written and reads as zeros, and so do the 25 bytes after each
+    colour."""
+    return bytes(RECORD) + (DEFAULT_COLOR.ljust(RECORD, b"\0") + DEFAULT_FONT) * pages
+
+
 class BookModel:
     """A book as pages of (text bytes, colour bytes, font record)."""
 

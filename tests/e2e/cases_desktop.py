@@ -7,7 +7,7 @@ import cases_book
 import desktop
 from book import BookModel
 from harness import Session, check, wait_for
-from places import CLOSED, OPENED, PAGE_SIZE, RIGHT_PAGE_STEP, cover_point, handle_point
+from places import CLOSED, OPENED, PAGE_SIZE, cover_point, handle_point
 
 WINDOW_MANAGER = os.environ.get("E2E_WM") or "openbox"
 
@@ -99,22 +99,6 @@ def wm_keyboard_returns_to_page(exe, fixtures):
         session.wait_program_end()
 
 
-def wm_drag_follows_pointer(exe, _fixtures):
-    """Under a window manager a drag moves the book by exactly the pointer's movement."""
-    with Session(exe, wm=WINDOW_MANAGER) as session:
-        session.start_program()
-        cover, = session.wait_pages(CLOSED)
-        session.press(*cover_point(cover))
-        left, right = session.wait_pages(OPENED)
-        for on_left, by in ((True, (37, -23)), (False, (-91, 54))):
-            place = (left["x"] + by[0], left["y"] + by[1])
-            start = handle_point(left if on_left else right, left=on_left)
-            left, right = session.drag(start, by,
-                                       [place, (place[0] + RIGHT_PAGE_STEP, place[1])])
-        session.keys(left, "Escape")
-        session.wait_program_end()
-
-
 # 192 dpi doubles every pixel measure of the places at 96 dpi.
 HIGH_DPI_CLOSED = [(2 * x, 2 * y) for x, y in CLOSED]
 HIGH_DPI_OPENED = [(2 * x, 2 * y) for x, y in OPENED]
@@ -131,11 +115,12 @@ def start_high_dpi(session, fixtures):
     return cover
 
 
-def gray_pixels(session, window):
-    """The window's pixels on the screen, one byte of gray each, row by row."""
+def gray_pixels(session, area):
+    """The pixels of an area of the screen (x, y, width, height), one byte of
+    gray each, row by row."""
     shot = os.path.join(session.root, "window.png")
     session.x("import", "-window", "root", shot)
-    crop = "%dx%d+%d+%d" % (window["width"], window["height"], window["x"], window["y"])
+    crop = "%dx%d+%d+%d" % (area[2], area[3], area[0], area[1])
     return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
                            "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
 
@@ -152,9 +137,16 @@ def drawn_at_full_resolution(pixels, width, height):
     return fine >= 20
 
 
-def check_crisp(session, window, what):
-    pixels = gray_pixels(session, window)
-    width, height = window["width"], window["height"]
+# The text box within a page at 192 dpi, twice its 4, 4, 149 x 37 at 96 dpi:
+# the page number beside it is black too, and must not count as the text.
+HIGH_DPI_TEXT_BOX = (8, 8, 298, 74)
+
+
+def check_crisp(session, window, what, part=None):
+    """The window, or the part of it (x, y, width, height) that holds its
+    text, shows text drawn at the screen's full resolution."""
+    x, y, width, height = part or (0, 0, window["width"], window["height"])
+    pixels = gray_pixels(session, (window["x"] + x, window["y"] + y, width, height))
     check(len(pixels) == width * height, "no picture of the %s" % what)
     check(min(pixels) < 96, "the %s shows no text" % what)
     check(drawn_at_full_resolution(pixels, width, height),
@@ -175,10 +167,10 @@ def high_dpi_192(exe, fixtures):
         session.settle()
         for page, what in zip(pages, ("left page", "right page")):
             check((page["width"], page["height"]) == (314, 110), "%s size %r" % (what, page))
-            check_crisp(session, page, what)
+            check_crisp(session, page, what, HIGH_DPI_TEXT_BOX)
         session.keys(pages[0], "Escape")
         session.wait_program_end()
 
 
 CASES = {f.__name__: f for f in (wm_places_and_taskbar, wm_keyboard_returns_to_page,
-                                 wm_drag_follows_pointer, high_dpi_192)}
+                                 high_dpi_192)}

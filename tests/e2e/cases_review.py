@@ -4,6 +4,7 @@ never reaches the handle."""
 import os
 import subprocess
 
+import book
 from harness import DEFAULT_TIMEOUT, Session, check, wait_for
 from places import CLOSED, OPENED, cover_point, handle_point
 
@@ -51,9 +52,7 @@ def new_book_named_at_start(exe, _fixtures):
         _, cover = start_past_message(session, path)
         left = type_and_save(session, cover, "word")
         wait_file(path, b"word\r\n\r\n")
-        wait_for(lambda: os.path.getsize(session.work_file("new words.kdt")) > 0
-                 if os.path.exists(session.work_file("new words.kdt")) else False,
-                 "the style file beside the book")
+        wait_file(session.work_file("new words.kdt"), book.new_style_file(2))
         check(session.no_dialog(), "a message box after saving")
         check(os.listdir(session.program_file("Data")) == [], "Data was written")
         session.keys(left, "Escape")

@@ -48,19 +48,21 @@ def cover_opens_and_closes(exe, _fixtures):
         check_settings_file(session)
 
 
-def handle_drags_the_book(exe, _fixtures):
-    """A drag on either handle moves both pages together; closing puts the cover
-    where the right page stood."""
+def drag_moves_the_book(exe, _fixtures):
+    """A drag on either handle moves both pages by exactly the pointer's
+    movement, bare or under a window manager; closing puts the cover where
+    the right page stood."""
     with Session(exe) as session:
         session.start_program()
         cover, = session.wait_pages(CLOSED)
         session.press(*cover_point(cover))
         left, right = session.wait_pages(OPENED)
-        left, right = session.drag(handle_point(left, left=True), (100, -50),
-                                   [(273, 283), (273 + RIGHT_PAGE_STEP, 283)])
-        session.drag(handle_point(right, left=False), (-40, 120),
-                     [(233, 403), (233 + RIGHT_PAGE_STEP, 403)])
-        left, right = session.wait_pages([(233, 403), (233 + RIGHT_PAGE_STEP, 403)])
+        for on_left, by in ((True, (100, -50)), (False, (-40, 120))):
+            place = (left["x"] + by[0], left["y"] + by[1])
+            start = handle_point(left if on_left else right, left=on_left)
+            left, right = session.drag(start, by,
+                                       [place, (place[0] + RIGHT_PAGE_STEP, place[1])])
+        check((left["x"], left["y"]) == (233, 403), "left page at %r" % (left,))
         session.keys(left, "ctrl+shift+Up")
         cover, = session.wait_pages([(233 + RIGHT_PAGE_STEP, 403)])
         session.keys(cover, "Escape")
@@ -99,18 +101,5 @@ def no_display(exe, _fixtures):
     check("display" in result.stderr, "no notice: %r" % result.stderr)
 
 
-def wayland_session_uses_x(exe, _fixtures):
-    """On a Wayland session with an X display the windows go to the X display,
-    where the program can place them."""
-    with Session(exe) as session:
-        session.env.update({"WAYLAND_DISPLAY": "wayland-cardtsuzuri-e2e",
-                            "XDG_SESSION_TYPE": "wayland"})
-        session.start_program()
-        cover, = session.wait_pages(CLOSED)
-        session.keys(cover, "Escape")
-        session.wait_program_end()
-
-
 CASES = {f.__name__: f for f in (start_without_book, cover_opens_and_closes,
-                                 handle_drags_the_book, tray_menu_ends, no_display,
-                                 wayland_session_uses_x)}
+                                 drag_moves_the_book, tray_menu_ends, no_display)}

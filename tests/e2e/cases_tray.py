@@ -3,11 +3,10 @@ press, the menu over D-Bus with its enabled states, and no menu or command
 while a question waits."""
 
 import os
-import time
 
 from cases_book import copy_sample, replace_text
 from cases_start import check_settings_file, tray_icon
-from harness import Session, check, wait_for
+from harness import Session, check, stays, wait_for
 from places import CLOSED, OPENED, cover_point
 from sni_host import WATCHER, Bus
 
@@ -31,9 +30,7 @@ def menus(session, ignore=()):
 
 def check_one_menu_at_pointer(session, ignore=()):
     menu = session.wait_menu()
-    session.settle()
-    shown = menus(session, ignore)
-    check(len(shown) == 1, "%d menus shown" % len(shown))
+    stays(lambda: len(menus(session, ignore)) == 1, "one menu shown")
     check(abs(menu["x"] - POINTER[0]) <= 2 and abs(menu["y"] - POINTER[1]) <= 2,
           "menu at %d, %d, pointer at %d, %d" % (menu["x"], menu["y"], *POINTER))
     session.xdotool("windowfocus", "--sync", menu["id"])
@@ -92,12 +89,10 @@ def status_notifier_waits_for_the_end_question(exe, fixtures):
         session.xdotool("mousemove", "--sync", *map(str, POINTER))
         for call in (tray.activate, tray.context_menu):
             call(item, *POINTER)
-            time.sleep(1)
-            check(not menus(session), "%s popped a menu over the question" % call.__name__)
+            stays(lambda: not menus(session), "without a menu after %s" % call.__name__)
         tray.click(item, "終了")
-        time.sleep(1)
-        dialogs = [w for w in session.shown_windows() if w["type"] == "DIALOG"]
-        check([d["id"] for d in dialogs] == [question["id"]], "%d questions" % len(dialogs))
+        stays(lambda: [w["id"] for w in session.shown_windows() if w["type"] == "DIALOG"]
+              == [question["id"]], "one question")
         session.answer("Escape")
         check(session.running(), "Cancel ended the program")
         tray.click(item, "終了")
@@ -115,9 +110,9 @@ def xembed_right_press_pops_one_menu(exe, _fixtures):
         icon = tray_icon(session)
         at = (icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
         session.press(*at, button=3)
-        time.sleep(1)
+        wait_for(lambda: menus(session, ignore=(icon["id"],)), "a menu")
+        stays(lambda: len(menus(session, ignore=(icon["id"],))) == 1, "one menu shown")
         shown = menus(session, ignore=(icon["id"],))
-        check(len(shown) == 1, "%d menus shown" % len(shown))
         session.xdotool("windowfocus", "--sync", shown[0]["id"])
         session.xdotool("key", "--delay", "30", "Up", "Return")   # 終了, the last item
         session.wait_program_end()
@@ -181,9 +176,8 @@ def lxqt_panel_shows_one_menu_per_press(exe, _fixtures):
         for button, owner in ((1, "the program"), (3, "the panel")):
             session.xdotool("click", str(button))
             wait_for(shown_menus, "a menu from %s" % owner)
-            time.sleep(1)
-            shown = [whose for whose, _ in shown_menus()]
-            check(shown == [owner], "menus of %s after button %d" % (shown, button))
+            stays(lambda: [whose for whose, _ in shown_menus()] == [owner],
+                  "one menu from %s after button %d" % (owner, button))
             if button == 1:
                 session.xdotool("key", "Escape")
                 wait_for(lambda: not shown_menus(), "the menu to close")

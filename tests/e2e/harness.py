@@ -7,7 +7,11 @@ import subprocess
 import tempfile
 import time
 
+import processes
+
 DEFAULT_TIMEOUT = 10.0
+# In the environment of every process a Session starts, naming the session.
+SESSION_MARK = "CARDTSUZURI_E2E_SESSION"
 
 
 class Failure(AssertionError):
@@ -28,6 +32,19 @@ def wait_for(probe, what, timeout=DEFAULT_TIMEOUT):
             return value
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def stays(probe, what, duration=1.0):
+    """Watches probe() for duration and fails the moment it turns false: a
+    window that shows up late must not slip past between two looks."""
+    deadline = time.monotonic() + duration
+    while True:
+        value = probe()
+        if not value:
+            raise Failure("no longer " + what)
+        if time.monotonic() > deadline:
+            return value
         time.sleep(0.05)
 
 
@@ -66,6 +83,7 @@ class Session:
         shutil.copy2(self.executable, self.program_folder)
         self.env = self._environment(runtime)
         self._start_display()
+        self._start_bus()
         self._start_desktop()
         if self.with_tray:
             self._start_tray()
@@ -102,6 +120,9 @@ class Session:
             self._keep_screen()
         for process in reversed(self.processes):
             self._end(process)
+        # What the bus started for others (an accessibility bus, a settings
+        # daemon) is no child of any process above, but carries the mark.
+        processes.end_marked(SESSION_MARK, self.root)
         shutil.rmtree(self.root, ignore_errors=True)
         return False
 
@@ -123,7 +144,7 @@ class Session:
     def _environment(self, runtime):
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
-        env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.root,
+        env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.root, SESSION_MARK: self.root,
                     "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
                     "QT_IM_MODULE": "", "QT_LOGGING_RULES": "qt.qpa.*=false",
                     # GTK programs (xfwm4) would bring up an AT-SPI bus of
@@ -151,10 +172,22 @@ class Session:
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
 
+    def _start_bus(self, prefix=()):
+        """A session bus of the case's own: without one, D-Bus autolaunches a
+        bus for the program or the window manager that nobody ends."""
+        read_end, write_end = os.pipe()
+        self._start([*prefix, "dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=%d" % write_end], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            address = pipe.readline().strip()
+        check(address, "dbus-daemon gave no bus address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
     def _start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.env, start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **kwargs)
+        options = {"env": self.env, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        options.update(kwargs)
+        process = subprocess.Popen(argv, start_new_session=True, **options)
         self.processes.append(process)
         return process
 

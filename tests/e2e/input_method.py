@@ -6,9 +6,9 @@ and program) runs as nobody, in a temporary home of its own."""
 
 import os
 import pwd
+import re
 import shutil
 import subprocess
-import time
 
 from harness import Failure, Session, check, wait_for
 
@@ -79,7 +79,6 @@ class InputMethodSession(Session):
                 self._write(os.path.join(config, "fcitx5", "profile"), FCITX5_PROFILE)
                 self._write(os.path.join(config, "fcitx5", "config"), FCITX5_CONFIG)
             self._give_all_away()
-            self._start_bus()
             if self.method == "ibus":
                 self._start_ibus()
             else:
@@ -115,17 +114,6 @@ class InputMethodSession(Session):
         if self.user is not None:
             os.chown(path, self.user.pw_uid, self.user.pw_gid)
 
-    def _start_bus(self):
-        check(_found("dbus-daemon"), "dbus-daemon is missing: run scripts/setup")
-        read_end, write_end = os.pipe()
-        self._start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     "--print-address=%d" % write_end], pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            address = pipe.readline().strip()
-        check(address, "dbus-daemon gave no bus address")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
     def _start_ibus(self):
         for tool in ("ibus-daemon", "ibus", "/usr/lib/ibus-mozc/ibus-engine-mozc"):
             check(_found(tool), "%s is missing: run scripts/setup" % tool)
@@ -159,15 +147,58 @@ class InputMethodSession(Session):
         return result.stdout
 
     def wait_composing_ready(self, page):
-        """Gives the page's window the focus and lets the input method take it
-        up: keys sent before that reach the page as plain letters."""
+        """Gives the page's window the focus and waits until the input method
+        holds a context for it: keys sent before that reach the page as plain
+        letters."""
         self.xdotool("windowfocus", "--sync", page["id"])
-        time.sleep(1.0)
+        self.im_state = ""
+        try:
+            wait_for(self._program_has_context, "the input method to take the page's keys",
+                     START_TIMEOUT)
+        except Failure:
+            raise Failure("the input method never took the page's keys: " + self.im_state)
+        self.settle()
+
+    def _program_has_context(self):
+        if self.method == "fcitx5":
+            info = self._tool("dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5",
+                              "/controller", "org.fcitx.Fcitx.Controller1.DebugInfo")
+            # Qt makes the program's context when a text box first takes the
+            # focus; keys are sent to it from then on, whatever fcitx5 shows
+            # as its focus.
+            self.im_state = info
+            return re.search(r"IC \[\w+\] program:cardtsuzuri ", info) is not None
+        # ibus names a current context once a program has made one.
+        address = self._tool("ibus", "address").strip()
+        reply = self._tool("dbus-send", "--address=" + address, "--print-reply",
+                           "--dest=org.freedesktop.IBus", "/org/freedesktop/IBus",
+                           "org.freedesktop.DBus.Properties.Get", "string:org.freedesktop.IBus",
+                           "string:CurrentInputContext")
+        self.im_state = reply
+        return "/org/freedesktop/IBus/InputContext_" in reply
 
     def compose(self, page, letters):
-        """Types letters that the input method composes, not yet committed."""
+        """Types letters that the input method composes, not yet committed, and
+        waits until the composition shows in the page."""
+        before = self.picture(page)
         self.keys(page, *letters)
-        time.sleep(0.3)
+        wait_for(lambda: _differing(self.picture(page), before) > COMPOSITION_PIXELS,
+                 "the composition to show in the page")
+        self.settle()
+
+    def picture(self, window):
+        return subprocess.run(["import", "-window", window["id"], "-depth", "8", "gray:-"],
+                              env=self.env, capture_output=True, check=True,
+                              timeout=10).stdout
+
+
+# More pixels than the blinking text cursor changes: a composed character
+# with its underline.
+COMPOSITION_PIXELS = 300
+
+
+def _differing(picture, other):
+    return sum(a != b for a, b in zip(picture, other)) + abs(len(picture) - len(other))
 
 
 def _unprivileged_user():

@@ -1,8 +1,8 @@
-"""Builds the Debian package, installs it with apt, and uses the installed
+"""Packages the built tree, installs the package with apt, and uses the installed
 program as a user without any rights to /usr: settings and the new book land
 in the user's own folders. Removes the package again at the end.
 
-package_install.py SOURCE_FOLDER PACKAGE_BUILD_FOLDER [CMAKE_ARGUMENT ...]
+package_install.py SOURCE_FOLDER BUILD_FOLDER
 Exits with 77 (skipped) where apt cannot install."""
 
 import os
@@ -11,7 +11,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 import book
 from harness import Failure, Session, check, wait_for
@@ -41,9 +40,9 @@ def installed(package):
     return status.returncode == 0 and status.stdout.endswith(" installed")
 
 
-def build_package(source, build, cmake_arguments):
+def make_package(source, build):
     env = dict(os.environ, PACKAGE_BUILD_DIR=build)
-    result = subprocess.run([os.path.join(source, "scripts", "package"), *cmake_arguments],
+    result = subprocess.run([os.path.join(source, "scripts", "package")],
                             env=env, stdout=subprocess.PIPE, text=True)
     check(result.returncode == 0, "scripts/package failed (%d)" % result.returncode)
     return result.stdout.strip().splitlines()[-1]
@@ -81,12 +80,15 @@ class UserSession(Session):
         self.env["HOME"] = self.home
         self.env["USER"] = self.env["LOGNAME"] = USER
         self._start_display()
+        self._start_bus(prefix=self._as_user())
         return self
 
+    def _as_user(self):
+        return ["setpriv", "--reuid=%d" % self.user.pw_uid, "--regid=%d" % self.user.pw_gid,
+                "--clear-groups", "--"]
+
     def start_program(self, *args, cwd=None):
-        self.program = self._start(
-            ["setpriv", "--reuid=%d" % self.user.pw_uid, "--regid=%d" % self.user.pw_gid,
-             "--clear-groups", "--", INSTALLED, *args], cwd=cwd or self.home)
+        self.program = self._start([*self._as_user(), INSTALLED, *args], cwd=cwd or self.home)
         return self.program
 
     def home_file(self, *parts):
@@ -125,8 +127,11 @@ def use_installed_program():
         written = read(settings_path)
         check(written == book.settings_file(book.BUILT_IN_SETTINGS),
               "Default.ini differs:\n%r" % written)
-        check(os.path.exists(book_path[:-len(".txt")] + ".kdt"), "no style file beside the book")
-        for path in (settings_path, book_path):
+        style_path = book_path[:-len(".txt")] + ".kdt"
+        check(os.path.exists(style_path), "no style file beside the book")
+        check(read(style_path) == book.new_style_file(2),
+              "the style file differs: %s" % read(style_path).hex(" "))
+        for path in (settings_path, book_path, style_path):
             check(os.stat(path).st_uid == session.user.pw_uid, path + " is not the user's")
         check_nothing_written_under_usr(session.user.pw_uid)
 
@@ -146,7 +151,7 @@ def check_nothing_written_under_usr(uid):
 
 
 def main(argv):
-    if len(argv) < 3:
+    if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     reason = skip_reason()
@@ -154,7 +159,7 @@ def main(argv):
         print("skipped: " + reason)
         return SKIPPED
     os.environ["E2E_CASE"] = "package_install"
-    deb = build_package(argv[1], argv[2], argv[3:])
+    deb = make_package(argv[1], argv[2])
     extra = packages_brought_in(deb)
     try:
         subprocess.run(APT + ["install", deb], check=True, stdout=subprocess.DEVNULL,

@@ -5,7 +5,6 @@ the driver the private bus (Bus) and a client (Tray) that reads the watcher
 and the registered item, and sends the calls that a panel would send."""
 
 import os
-import subprocess
 import sys
 import time
 
@@ -124,21 +123,11 @@ def serve():
 
 
 class Bus:
-    """A private session bus and the watcher on it, started within a Session."""
+    """The Session's private bus, and the watcher on it."""
 
     def __init__(self, session):
         self.session = session
-        read_end, write_end = os.pipe()
-        process = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
-            pass_fds=(write_end,), env=session.env, start_new_session=True,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        session.processes.append(process)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.address = pipe.readline().strip()
-        harness.check(self.address, "dbus-daemon gave no address")
-        session.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        self.address = session.env["DBUS_SESSION_BUS_ADDRESS"]
         if "ASAN_OPTIONS" in session.env:
             # Qt's own D-Bus code has no frame pointers: full stacks let the
             # leak suppressions name the Qt function that keeps its data.

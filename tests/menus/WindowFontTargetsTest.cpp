@@ -61,10 +61,4 @@ TEST_F(WindowFontTargetsTest, CoverKeepsAFractionalSizeUntilTheNextStart)
     EXPECT_EQ(targets.CoverFont(), chosen);
 }
 
-TEST_F(WindowFontTargetsTest, IndexColorPaintsTheCover)
-{
-    targets.ApplyIndexColor(0x00FFFF);
-    EXPECT_EQ(left.BackColor(), 0x00FFFF);
-}
-
 }

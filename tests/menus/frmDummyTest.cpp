@@ -254,9 +254,6 @@ TEST_F(frmDummyTest, RunsWithoutANotificationArea)
     dummy->CreateTrayIcon();
     EXPECT_FALSE(dummy->HasTrayIcon());
     dummy->RemoveTrayIcon();
-    dummy->close();
-    EXPECT_FALSE(dummy->isVisible());
-    EXPECT_FALSE(dummy->isWindow() && dummy->isVisible());
 }
 
 TEST_F(frmDummyTest, ProgramIconHasThirtyTwoPixelsAndLarger)

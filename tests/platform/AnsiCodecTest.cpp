@@ -88,8 +88,21 @@ TEST(AnsiCodec, UndefinedSingleBytesRoundTripAsWindowsKeepsThem)
 TEST(AnsiCodec, EveryCharacterOfTheCodePageComesBack)
 {
     const std::u16string all = EveryCodePageCharacter();
-    ASSERT_GT(all.size(), 7000u);
+    // Windows-31J: 128 ASCII, 63 half-width katakana and the 5 kept bytes;
+    // 6879 JIS X 0208, 83 NEC row 13, 374 NEC-selected IBM, 388 IBM and 1880
+    // user-defined double-byte characters.
+    ASSERT_EQ(all.size(), 196u + 9604u);
     AnsiCodec codec;
+    // One known character from each range beyond JIS X 0208.
+    const struct {
+        const char* bytes;
+        char16_t character;
+    } known[] = {{"\x87\x54", u'\u2160'}, {"\xED\x40", u'\u7E8A'}, {"\xFA\x40", u'\u2170'},
+                 {"\xF0\x40", u'\uE000'}};
+    for (const auto& k : known) {
+        EXPECT_EQ(codec.Decode(k.bytes), std::u16string(1, k.character)) << k.bytes;
+        EXPECT_NE(all.find(k.character), std::u16string::npos) << k.bytes;
+    }
     const std::string bytes = codec.Encode(all);
     EXPECT_EQ(codec.Decode(bytes), all);
 }

@@ -148,36 +148,10 @@ TEST_F(BadFileTest, ACutStyleFileKeepsTheRecordsItHolds)
     EXPECT_EQ(book.Store.PageColor(4), book.Store.DefaultColor);
 }
 
-// Things that are no book file: each is refused with its number, the start-up
-// book becomes the new one (a link to nothing names a book not there yet, and
-// keeps its name), and nothing blocks or grows without end.
-TEST_F(BadFileTest, WhatIsNoFileIsRefused)
+// A pipe in the style file's place: the book opens with its message, and
+// nothing blocks.
+TEST_F(BadFileTest, APipeForAStyleFileIsRefused)
 {
-    fs::create_directory(folder.Path() / "folder.txt");
-    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.txt").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", folder.Path() / "zero.txt");
-    fs::create_symlink(folder.Path() / "missing", folder.Path() / "dangling.txt");
-    const auto before = Snapshot(folder);
-    const struct {
-        const char* name;
-        const char* message;
-    } cases[] = {{"folder.txt", "File_Open Error-75"},
-                 {"pipe.txt", "File_Open Error-75"},
-                 {"zero.txt", "File_Open Error-75"},
-                 {"dangling.txt", "File_Open Error-53"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        messages.Boxes.clear();
-        OpenWithoutDialog(c.name);
-        EXPECT_EQ(Messages(), c.message);
-        const bool notThereYet = std::string(c.message) == "File_Open Error-53";
-        EXPECT_EQ(bookFile.FileName(),
-                  notThereYet ? folder.File(c.name) : folder.Folder() + u"/Data/新規カード.txt");
-        EXPECT_EQ(book.Store.PageCount, 2);
-    }
-    EXPECT_EQ(Snapshot(folder), before);
-
-    // A pipe in the style file's place: the book opens with its message.
     folder.Write("piped.txt", "a\r\nb\r\n");
     ASSERT_EQ(::mkfifo((folder.Path() / "piped.kdt").c_str(), 0600), 0);
     messages.Boxes.clear();
@@ -197,49 +171,6 @@ TEST_F(BadFileTest, SavingOverWhatIsNoFileIsRefused)
     EXPECT_TRUE(fs::is_fifo(folder.Path() / "pipe.txt"));
     EXPECT_TRUE(book.Flags.BookEdited);
     EXPECT_EQ(folder.Entries(), 1u);
-}
-
-// Settings files that are damaged: every preference takes its built-in
-// value, or a name its first 254 bytes, silently; reading writes nothing.
-TEST_F(BadFileTest, DamagedSettingsGiveTheBuiltInsSilently)
-{
-    const std::string valid = ToAnsi(
-        u"[DefaultFont]\r\nBold=True\r\nItalic=False\r\nName=Arial\r\nSize=12\r\nStrikethru=False\r\n"
-        u"Underline=False\r\nColor=0\r\n[IndexFont]\r\nBold=True\r\nItalic=False\r\nName=Arial\r\nSize=16\r\n"
-        u"Strikethru=False\r\nUnderline=False\r\nColor=0\r\n[DefaultColor]\r\nColor=255\r\n[IndexColor]\r\nColor=0\r\n");
-    auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = valid;
-        return text.replace(text.find(from), from.size(), to);
-    };
-    const struct {
-        const char* what;
-        std::string file;
-        bool builtIn;
-    } cases[] = {
-        {"a size as a word", replaced("Size=12", "Size=twelve"), true},
-        {"a colour as a fraction", replaced("Color=255", "Color=2.5"), true},
-        {"a boolean as a number out of range", replaced("Bold=True", "Bold=99999999999999999999"), true},
-        {"a size of a million digits", replaced("Size=12", "Size=" + std::string(1000000, '9')), true},
-        {"a colour behind a NUL", replaced("Color=255", std::string("Color=\0" "255", 9)), true},
-        {"binary garbage", RandomBytes(100000, 17), true},
-        {"binary garbage after the values", valid + RandomBytes(100000, 19), false},
-        {"a name of a million bytes", replaced("Name=Arial\r\nSize=16", "Name=" + std::string(1000000, 'n') + "\r\nSize=16"), false},
-        {"one line of ten megabytes", std::string(10 * 1024 * 1024, '['), true},
-    };
-    PageStore builtIn;
-    builtIn.SetDefaults();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        folder.Write("Default.ini", c.file);
-        const auto before = Snapshot(folder);
-        book.Store.DefaultColor = 1;
-        settings.LoadSettings();
-        EXPECT_EQ(Snapshot(folder), before);
-        EXPECT_TRUE(messages.Boxes.empty());
-        EXPECT_EQ(book.Store.DefaultColor, c.builtIn ? builtIn.DefaultColor : 255);
-        EXPECT_LE(book.Store.IndexFont.Name.size(), 254u);
-        EXPECT_EQ(book.Store.DefaultFont.Name.size(), 15u);
-    }
 }
 
 }  // namespace

@@ -188,6 +188,35 @@ TEST_P(SaveFaultTest, ASettingsSaveLosesNothing)
     }
 }
 
+using ReadFaultTest = RobustFixture;
+
+// Each file call of an open fails in turn until the text is read: the book
+// shown and its name stay as they were.
+TEST_F(ReadFaultTest, AFailingReadLeavesTheBook)
+{
+    folder.Write("b.txt", "new\r\n");
+    for (int failAt = 1; failAt <= 20; ++failAt) {
+        SCOPED_TRACE("failing call " + std::to_string(failAt));
+        MakePages(3, u"p");
+        bookFile.SetFileName(folder.File("mine.txt"));
+        messages.Boxes.clear();
+        files.Arm(failAt, EIO, false);
+        dialog.ChosenFileName = folder.File("b.txt");
+        commands.OpenBook();
+        files.Arm(0, 0, false);
+        if (book.Store.PageText(1) == u"new") {
+            break;  // the calls of the text file are all past
+        }
+        // Looking for what killed saves left may fail; the open goes on.
+        if (files.Calls[static_cast<size_t>(failAt - 1)].kind == "list") continue;
+        EXPECT_EQ(Messages(), "File_Open Error-57");
+        EXPECT_EQ(book.Store.PageCount, 3);
+        EXPECT_EQ(book.Store.PageText(1), u"p1");
+        EXPECT_EQ(bookFile.FileName(), folder.File("mine.txt"));
+    }
+    EXPECT_EQ(book.Store.PageText(1), u"new") << "the open never got past its failures";
+}
+
 std::string FaultName(const ::testing::TestParamInfo<Param>& info)
 {
     return std::string(std::get<2>(info.param).name) + "_" + std::get<0>(info.param).name +

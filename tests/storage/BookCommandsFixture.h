@@ -5,17 +5,17 @@
 #include <string>
 
 #include "core/Book.h"
-#include "fakes/FailingFileLayer.h"
 #include "fakes/FakeCommonDialog.h"
 #include "fakes/RecordingCover.h"
 #include "fakes/RecordingMessageBox.h"
 #include "fakes/RecordingPageView.h"
+#include "platform/PosixFileLayer.h"
 #include "storage/BookCommands.h"
 #include "storage/clsFileManage.h"
 #include "TempFolder.h"
 
 // A cleared book in two recording views whose program folder is a fresh
-// temporary folder; the file layer fails no call until told to.
+// temporary folder.
 class BookCommandsFixture : public ::testing::Test {
 protected:
     BookCommandsFixture()
@@ -64,6 +64,6 @@ protected:
     clsFileManage bookFile{folder.Folder()};
     FakeCommonDialog dialog;
     RecordingCover cover;
-    FailingFileLayer files;
+    PosixFileLayer files;
     BookCommands commands{book, bookFile, dialog, messages, cover, folder.Folder(), files};
 };

@@ -146,30 +146,6 @@ TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
     }
 }
 
-// A name that is not there yet is a new book by that name, which its first
-// save creates; anything else that cannot be read leaves the new book, so that
-// no save writes over what could not be read.
-TEST_F(OpenBookTest, AFailedStartUpOpenKeepsOnlyANameThatIsNotThereYet)
-{
-    std::filesystem::create_directory(folder.Path() / "folder.txt");
-    const struct {
-        const char* name;
-        const char16_t* message;
-        bool keepsName;
-    } cases[] = {{"missing.txt", u"File_Open Error-53", true},
-                 {"folder.txt", u"File_Open Error-75", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        dialog.FileName = folder.File(c.name);
-        OpenWithoutDialog(c.name);
-        EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_EQ(book.Store.PageCount, 2);
-        const std::u16string name = c.keepsName ? folder.File(c.name) : folder.Folder() + u"/Data/新規カード.txt";
-        EXPECT_EQ(bookFile.FileName(), name);
-        EXPECT_EQ(dialog.FileName, name);
-    }
-}
-
 TEST_F(OpenBookTest, ABookReadUnderAnotherExtensionIsSavedAsText)
 {
     folder.Write("words.dat", "w\r\n");

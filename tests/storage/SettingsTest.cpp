@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/PageStore.h"
@@ -85,26 +86,64 @@ TEST_F(SettingsTest, ValuesReadBackAsSaved)
     ExpectSameDefaults(store, saved);
 }
 
+// Bytes that no text editor would write: the same from the same seed.
+std::string RandomBytes(size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// A damaged settings file gives every preference its built-in value, or a
+// name its first 254 bytes, silently; reading it writes nothing.
 TEST_F(SettingsTest, AnyBadValueGivesAllBuiltIns)
 {
+    // The first run's file with a page colour of its own, which shows
+    // whether the values were taken.
+    std::string valid = ToAnsi(FirstRunFile);
+    valid.replace(valid.find("Color=16777215"), 14, "Color=255");
+    auto replaced = [&](const std::u16string& from, const std::string& to) {
+        std::string text = valid;
+        const std::string ansi = ToAnsi(from);
+        return text.replace(text.find(ansi), ansi.size(), to);
+    };
     const struct {
         const char* what;
-        std::u16string from, to;
+        std::string file;
+        bool builtIn;
     } cases[] = {
-        {"a word that is no boolean", u"Bold=False\r\nItalic", u"Bold=yes\r\nItalic"},
-        {"a size beyond 16 bits", u"Size=16", u"Size=70000"},
-        {"an empty colour", u"Color=16761024", u"Color="},
-        {"a colour beyond 32 bits", u"Color=16777215", u"Color=4294967296"},
-        {"a missing section", u"[IndexColor]", u"[Other]"},
+        {"a word that is no boolean", replaced(u"Bold=False\r\nItalic", "Bold=yes\r\nItalic"), true},
+        {"a boolean as a number out of range", replaced(u"Bold=True", "Bold=99999999999999999999"), true},
+        {"a size as a word", replaced(u"Size=26", "Size=twelve"), true},
+        {"a size beyond 16 bits", replaced(u"Size=16", "Size=70000"), true},
+        {"a size of a million digits", replaced(u"Size=26", "Size=" + std::string(1000000, '9')), true},
+        {"an empty colour", replaced(u"Color=16761024", "Color="), true},
+        {"a colour as a fraction", replaced(u"Color=255", "Color=2.5"), true},
+        {"a colour beyond 32 bits", replaced(u"Color=255", "Color=4294967296"), true},
+        {"a colour behind a NUL", replaced(u"Color=255", std::string("Color=\0" "255", 9)), true},
+        {"a missing section", replaced(u"[IndexColor]", "[Other]"), true},
+        {"binary garbage", RandomBytes(100000, 17), true},
+        {"one line of ten megabytes", std::string(10 * 1024 * 1024, '['), true},
+        {"binary garbage after the values", valid + RandomBytes(100000, 19), false},
+        {"a name of a million bytes",
+         replaced(u"Name=HG丸ｺﾞｼｯｸM-PRO\r\nSize=16", "Name=" + std::string(1000000, 'n') + "\r\nSize=16"), false},
     };
     for (const auto& c : cases) {
-        std::u16string text = FirstRunFile;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        WriteFile(text);
+        SCOPED_TRACE(c.what);
+        folder.Write("Default.ini", c.file);
         Scramble(store);
         settings.LoadSettings();
-        ExpectSameDefaults(store, BuiltIn());
-        EXPECT_EQ(store.DefaultFont.Name, u"ＭＳ Ｐゴシック       ") << c.what;
+        if (c.builtIn) {
+            ExpectSameDefaults(store, BuiltIn());
+            EXPECT_EQ(store.DefaultFont.Name, u"ＭＳ Ｐゴシック       ");
+        } else {
+            EXPECT_EQ(store.DefaultColor, 255);
+        }
+        EXPECT_LE(store.IndexFont.Name.size(), 254u);
+        EXPECT_EQ(store.DefaultFont.Name.size(), 15u);
+        EXPECT_EQ(folder.Entries(), 1u);
+        EXPECT_TRUE(folder.Read("Default.ini") == c.file) << "the file was written";
     }
 }
 

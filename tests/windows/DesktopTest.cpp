@@ -27,17 +27,17 @@ protected:
 // frame's place; the book must not take that for a move.
 TEST_F(DesktopTest, AFirstStrayReportOnTheMapIsAskedAgainALaterOneIsTaken)
 {
-    const TwipScale scale = TwipScale::Of(left);
+    // 15 twips to the pixel on the test screen of 96 dpi.
     left.move(0, 0);
     Settle();
     EXPECT_EQ(Place(left).Left, 5000);
     EXPECT_EQ(Place(left).Top, 5000);
-    EXPECT_EQ(left.pos(), QPoint(scale.ToPixelsX(5000), scale.ToPixelsY(5000)));
+    EXPECT_EQ(left.pos(), QPoint(333, 333));
 
     left.move(40, 20);
     Settle();
-    EXPECT_EQ(Place(left).Left, scale.ToTwipsX(40));
-    EXPECT_EQ(Place(left).Top, scale.ToTwipsY(20));
+    EXPECT_EQ(Place(left).Left, 600);
+    EXPECT_EQ(Place(left).Top, 300);
 }
 
 TEST_F(DesktopTest, TheKeyboardGoesBackToThePageWhenABoxCloses)

@@ -7,29 +7,25 @@ class WindowGeometryTest : public WindowFixture {
 protected:
     void SetUp() override { left.Initialise(); }
 
-    // Both the stored twips and the pixels on the screen.
-    void ExpectPlace(const PageWindow& window, const QWidget* control, TwipRect want)
+    // Both the stored twips and the pixels on the screen, which the test
+    // screen of 96 dpi gives at 15 twips to the pixel.
+    void ExpectPlace(const PageWindow& window, const QWidget* control, TwipRect want, QRect pixels)
     {
         const TwipRect got = window.ControlTwips(control);
         EXPECT_EQ(got.Left, want.Left);
         EXPECT_EQ(got.Top, want.Top);
         EXPECT_EQ(got.Width, want.Width);
         EXPECT_EQ(got.Height, want.Height);
-        const TwipScale scale = TwipScale::Of(window);
-        EXPECT_EQ(control->geometry(),
-                  QRect(scale.ToPixelsX(want.Left), scale.ToPixelsY(want.Top),
-                        scale.ToPixelsX(want.Width), scale.ToPixelsY(want.Height)));
+        EXPECT_EQ(control->geometry(), pixels);
     }
 
-    void ExpectWindow(const PageWindow& window, double leftTwips, double topTwips)
+    void ExpectWindow(const PageWindow& window, double leftTwips, double topTwips, QPoint pixels)
     {
         EXPECT_EQ(window.Twips().Left, leftTwips);
         EXPECT_EQ(window.Twips().Top, topTwips);
         EXPECT_EQ(window.Twips().Width, 2355);
         EXPECT_EQ(window.Twips().Height, 825);
-        const TwipScale scale = TwipScale::Of(window);
-        EXPECT_EQ(window.geometry(), QRect(scale.ToPixelsX(leftTwips), scale.ToPixelsY(topTwips),
-                                           scale.ToPixelsX(2355), scale.ToPixelsY(825)));
+        EXPECT_EQ(window.geometry(), QRect(pixels, QSize(157, 55)));
     }
 };
 
@@ -39,17 +35,22 @@ TEST_F(WindowGeometryTest, ControlsStandMirroredAtTheirTwips)
         const PageWindow& window;
         const QWidget* control;
         TwipRect twips;
+        QRect pixels;
     };
     const Place places[] = {
-        {left, left.lblBack, {0, 0, 2355, 825}},      {right, right.lblBack, {0, 0, 2355, 825}},
-        {left, left.txtMain, {60, 60, 2235, 555}},    {right, right.txtMain, {60, 60, 2235, 555}},
-        {left, left.lblPage, {60, 600, 1035, 180}},   {right, right.lblPage, {1260, 600, 1035, 180}},
-        {left, left.lblMenu, {1080, 600, 1215, 180}}, {right, right.lblMenu, {60, 600, 1215, 180}},
-        {left, left.opbSplash, {0, 0, 2355, 855}},
+        {left, left.lblBack, {0, 0, 2355, 825}, {0, 0, 157, 55}},
+        {right, right.lblBack, {0, 0, 2355, 825}, {0, 0, 157, 55}},
+        {left, left.txtMain, {60, 60, 2235, 555}, {4, 4, 149, 37}},
+        {right, right.txtMain, {60, 60, 2235, 555}, {4, 4, 149, 37}},
+        {left, left.lblPage, {60, 600, 1035, 180}, {4, 40, 69, 12}},
+        {right, right.lblPage, {1260, 600, 1035, 180}, {84, 40, 69, 12}},
+        {left, left.lblMenu, {1080, 600, 1215, 180}, {72, 40, 81, 12}},
+        {right, right.lblMenu, {60, 600, 1215, 180}, {4, 40, 81, 12}},
+        {left, left.opbSplash, {0, 0, 2355, 855}, {0, 0, 157, 57}},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.control->metaObject()->className());
-        ExpectPlace(place.window, place.control, place.twips);
+        ExpectPlace(place.window, place.control, place.twips, place.pixels);
     }
     EXPECT_EQ(left.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(right.lblPage->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -60,7 +61,7 @@ TEST_F(WindowGeometryTest, ControlsStandMirroredAtTheirTwips)
 
 TEST_F(WindowGeometryTest, OpeningAndClosingMoveThePair)
 {
-    ExpectWindow(left, 5000, 5000);
+    ExpectWindow(left, 5000, 5000, {333, 333});
     EXPECT_EQ(right.Twips().Top, 5000);
     EXPECT_FALSE(left.IsBookOpen());
     EXPECT_TRUE(right.isHidden());
@@ -68,8 +69,8 @@ TEST_F(WindowGeometryTest, OpeningAndClosingMoveThePair)
 
     left.show();
     OpenBook();
-    ExpectWindow(left, 2595, 5000);
-    ExpectWindow(right, 5000, 5000);
+    ExpectWindow(left, 2595, 5000, {173, 333});
+    ExpectWindow(right, 5000, 5000, {333, 333});
     EXPECT_TRUE(left.IsBookOpen());
     EXPECT_FALSE(right.isHidden());
     EXPECT_TRUE(left.opbSplash->isHidden());
@@ -77,7 +78,7 @@ TEST_F(WindowGeometryTest, OpeningAndClosingMoveThePair)
     EXPECT_TRUE(popups.IndexItemsEnabled);
 
     left.CloseBook();
-    ExpectWindow(left, 5000, 5000);
+    ExpectWindow(left, 5000, 5000, {333, 333});
     EXPECT_TRUE(right.isHidden());
     EXPECT_FALSE(left.IsBookOpen());
     EXPECT_FALSE(popups.IndexItemsEnabled);
@@ -89,8 +90,8 @@ TEST_F(WindowGeometryTest, SizeFitGivesTheRightWindowTheLeftSizes)
     right.MoveTwips({7000, 100, 900, 300});
     right.SetControlTwips(right.txtMain, {60, 10, 20, 30});
     left.SizeFit();
-    ExpectWindow(right, 7000, 5000);
-    ExpectPlace(right, right.txtMain, {60, 60, 2235, 555});
+    ExpectWindow(right, 7000, 5000, {467, 333});
+    ExpectPlace(right, right.txtMain, {60, 60, 2235, 555}, {4, 4, 149, 37});
 }
 
 TEST_F(WindowGeometryTest, PairStaysTogetherBeyondSixteenBits)
