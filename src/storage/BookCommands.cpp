@@ -1,6 +1,7 @@
 #include "storage/BookCommands.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/Book.h"
 #include "platform/AnsiCodec.h"
@@ -10,8 +11,10 @@
 #include "platform/NativeName.h"
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
+#include "storage/BookSave.h"
 #include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
+#include "storage/FreeBookName.h"
 #include "storage/clsFileManage.h"
 
 namespace {
@@ -30,6 +33,7 @@ BookCommands::BookCommands(Book& book, clsFileManage& BookFile, CommonDialog& cm
       styles_(book.Store, BookFile, messages, files) {}
 
 void BookCommands::NameNewBook() {
+    unwritten_ = true;
     bookFile_.SetPath(bookFile_.JoinFolder(programFolder_, u"Data"));
     bookFile_.SetName(u"新規カード");
     bookFile_.SetExtension(u".txt");
@@ -67,6 +71,7 @@ void BookCommands::OpenBook() {
     if (failure == ErrorNumber::FileNotFound) {
         // A book that does not exist yet keeps its name, and its first save
         // creates it: that is how a new book is started by name.
+        unwritten_ = true;
         return;
     }
     if (failure != 0) {
@@ -95,17 +100,19 @@ bool BookCommands::SaveBook(bool saveAs) {
     if (saveAs) {
         if (!ShowFileDialog(true)) return false;
         bookFile_.SetFileName(cmdFile_.FileName);
+        // The dialog asked before it let an existing file be chosen.
+        unwritten_ = false;
+    } else if (unwritten_ && FreeBookName::Take(files_, bookFile_)) {
+        cmdFile_.FileName = bookFile_.FileName();
     }
-    try {
-        AnsiCodec codec;
-        std::string bytes = codec.Encode(BookText::JoinPages(book_.Store));
-        AtomicFile::Replace(files_, NativeName(bookFile_.FileName()), bytes);
-    } catch (const RunError& error) {
-        messages_.Show(ErrorMessage(u"File_Save Error-", error.Number()), MessageBox::OkOnly);
-        return false;
-    }
+    AnsiCodec codec;
+    std::string bytes = codec.Encode(BookText::JoinPages(book_.Store));
+    // Shows its own failures; a style file that could not be written keeps
+    // the book changed, so that End, New and Open ask again.
+    if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(bytes))) return false;
+    unwritten_ = false;
     SetToolTip();
-    styles_.SaveStyles();
+    cover_.ShowBookName();
     // Books are text files: whatever name a book was read or written under,
     // the next save names it .txt, while the cover keeps the name it showed.
     bookFile_.SetExtension(u".txt");
@@ -142,6 +149,9 @@ int BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
         text = codec.Decode(bytes);
         lines = BookText::SplitLines(text);
         return 0;
+    } catch (const std::bad_alloc&) {
+        ReportOpenError(ErrorNumber::OutOfMemory);
+        return ErrorNumber::OutOfMemory;
     } catch (const RunError& error) {
         ReportOpenError(error.Number());
         return error.Number();
@@ -149,6 +159,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, std::u16string& text,
 }
 
 void BookCommands::TakeOver(const std::vector<std::u16string_view>& lines) {
+    unwritten_ = false;
     SetToolTip();
     PageStore& store = book_.Store;
     // assign reuses each slot's buffer, which matters for a book of 32766 pages.

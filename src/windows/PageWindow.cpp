@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/Book.h"
+#include "core/StyleRules.h"
 #include "platform/RunError.h"
 #include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
@@ -16,9 +17,6 @@
 #include "windows/TwipScale.h"
 
 namespace {
-
-// Sizes beyond this take seconds to draw and fill no page.
-constexpr int16_t MaxFontPoints = 2048;
 
 constexpr TwipRect FrameTwips{0, 0, 2355, 825};
 constexpr TwipRect TextTwips{60, 60, 2235, 555};
@@ -288,10 +286,10 @@ void PageWindow::SetFontItalic(bool italic)
 
 void PageWindow::SetFontName(const std::u16string& name)
 {
-    const QString trimmed = FontFinder::Trimmed(name);
-    if (trimmed.isEmpty()) {
+    if (!StyleRules::IsFontName(name)) {
         Refuse();
     }
+    const QString trimmed = FontFinder::Trimmed(name);
     QFont font = font_;
     fonts_.ApplyFamily(font, trimmed);
     ApplyFont(font);
@@ -299,7 +297,7 @@ void PageWindow::SetFontName(const std::u16string& name)
 
 void PageWindow::SetFontSize(int16_t points)
 {
-    if (points < 1 || points > MaxFontPoints) {
+    if (points < 1 || points > StyleRules::MaxFontPoints) {
         Refuse();
     }
     QFont font = font_;
