@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "menus/DialogFileName.h"
 #include "menus/FontDialog.h"
+#include "menus/OpenFileDialog.h"
 #include "menus/SaveFileDialog.h"
 #include "platform/RunError.h"
 
@@ -56,7 +58,7 @@ void QtCommonDialog::prepareFileDialog(QFileDialog& dialog) const
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
-    const QFileInfo start(QString::fromStdU16String(FileName));
+    const QFileInfo start(DialogFileName::Shown(FileName));
     if (!FileName.empty()) {
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
@@ -70,14 +72,12 @@ void QtCommonDialog::runFileDialog(QFileDialog& dialog)
         cancelled();
         return;
     }
-    FileName = dialog.selectedFiles().value(0).toStdU16String();
+    FileName = DialogFileName::Chosen(dialog.selectedFiles().value(0));
 }
 
 void QtCommonDialog::ShowOpen()
 {
-    QFileDialog dialog(owner_, QStringLiteral("ファイルを開く"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    OpenFileDialog dialog(owner_);
     runFileDialog(dialog);
 }
 

@@ -111,8 +111,8 @@ bool BookCommands::SaveBook(bool saveAs) {
     // the book changed, so that End, New and Open ask again.
     if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(bytes))) return false;
     unwritten_ = false;
-    SetToolTip();
     cover_.ShowBookName();
+    SetToolTip();
     // Books are text files: whatever name a book was read or written under,
     // the next save names it .txt, while the cover keeps the name it showed.
     bookFile_.SetExtension(u".txt");

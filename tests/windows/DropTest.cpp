@@ -87,7 +87,8 @@ TEST_F(DropTest, ADroppedNameKeepsItsBytes)
         QMimeData data;
         data.setData(QStringLiteral("text/uri-list"), QByteArray(c.uri) + "\r\n");
         EXPECT_EQ(Drop(left, data), Qt::CopyAction) << c.uri;
-        EXPECT_EQ(drops.Calls, std::vector<std::u16string>{u"clear+open " + FromNativeName(c.bytes)}) << c.uri;
+        ASSERT_EQ(drops.Calls.size(), 1u) << c.uri;
+        EXPECT_EQ(NativeName(drops.Calls[0]), "clear+open " + c.bytes) << c.uri;
     }
 }
 
