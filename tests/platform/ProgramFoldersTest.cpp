@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -99,6 +101,33 @@ TEST_F(ProgramFoldersOnDisk, TheUsersFoldersAreMadeOnFirstUse)
     // Made again over what is there, nothing fails.
     CreateProgramFolders({FromNativeName(settings.string()), FromNativeName(books.string()), false});
     EXPECT_TRUE(std::filesystem::is_directory(books / "Data"));
+}
+
+// A home that is no folder is no home: the password database's, if that
+// one is a folder, or none at all.
+TEST_F(ProgramFoldersOnDisk, OnlyAnExistingAbsoluteHomeCounts)
+{
+    const char* saved = std::getenv("HOME");
+    const std::string before = saved ? saved : "";
+    const std::string fallback = [] {
+        ::unsetenv("HOME");
+        return ProgramFolderFacts().Home;
+    }();
+    EXPECT_TRUE(fallback.empty() || (fallback.front() == '/' && std::filesystem::is_directory(fallback)));
+    const struct {
+        std::string home;
+        std::string expected;
+    } cases[] = {{root_.string(), root_.string()}, {"", fallback}, {"home", fallback},
+                 {(root_ / "missing").string(), fallback}};
+    for (const auto& c : cases) {
+        ::setenv("HOME", c.home.c_str(), 1);
+        EXPECT_EQ(ProgramFolderFacts().Home, c.expected) << c.home;
+    }
+    if (saved) {
+        ::setenv("HOME", before.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
 }
 
 TEST_F(ProgramFoldersOnDisk, NoFolderIsMadeWhereThereIsNone)
