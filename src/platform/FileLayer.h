@@ -35,6 +35,11 @@ public:
     // The link itself, not what it points to.
     virtual int Lstat(const std::string& path, struct stat* status) { return Stat(path, status); }
     virtual int ReadLink(const std::string& /*path*/, std::string& /*target*/) { return -EINVAL; }
+    // A rename that fails with -EEXIST rather than replace a file at to.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to) {
+        struct stat status {};
+        return Lstat(to, &status) == 0 ? -EEXIST : Rename(from, to);
+    }
     // An exclusive lock on the open file that nobody else holds, without waiting.
     virtual int Lock(int /*fd*/) { return 0; }
     // Extended attributes (ACLs among them) of the file path names.

@@ -89,6 +89,16 @@ int PosixFileLayer::ReadLink(const std::string& path, std::string& target) {
     }
 }
 
+int PosixFileLayer::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -errno;
+    // A file system without the flag: a hard link is made only where no
+    // file is, and one without links gets the check and the rename.
+    if (::link(from.c_str(), to.c_str()) == 0) return Result(::unlink(from.c_str()));
+    if (errno == EEXIST) return -EEXIST;
+    return FileLayer::RenameNoReplace(from, to);
+}
+
 int PosixFileLayer::Lock(int fd) {
     int rc;
     do rc = ::flock(fd, LOCK_EX | LOCK_NB);

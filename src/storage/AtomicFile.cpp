@@ -109,8 +109,9 @@ std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path) {
     return ReadWhole(files, path);
 }
 
-Pending::Pending(FileLayer& files, const std::string& path, std::string bytes)
-    : files_(files), target_(AtomicFileSteps::ResolvedTarget(files, path)), bytes_(std::move(bytes)) {
+Pending::Pending(FileLayer& files, const std::string& path, std::string bytes, bool mustBeNew)
+    : files_(files), target_(AtomicFileSteps::ResolvedTarget(files, path)), bytes_(std::move(bytes)),
+      mustBeNew_(mustBeNew) {
     struct stat old {};
     int statResult = files_.Stat(target_, &old);
     bool exists = statResult == 0;
@@ -118,6 +119,7 @@ Pending::Pending(FileLayer& files, const std::string& path, std::string bytes)
     if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0))
         throw RunError(ErrorNumber::PathFileAccess);
     if (!exists && statResult != -ENOENT) Fail(statResult, target_);
+    if (exists && mustBeNew_) throw RunError(ErrorNumber::PathFileAccess);
     // The rename needs only the folder's permission; a file its user may not
     // write must not be replaced for that.
     if (exists && ::access(target_.c_str(), W_OK) != 0) Fail(-errno, target_);
@@ -171,7 +173,7 @@ void Pending::Commit() {
         AtomicFileInPlace::Overwrite(files_, target_, bytes_, oldSize_);
         return;
     }
-    int rc = files_.Rename(temp_, target_);
+    int rc = mustBeNew_ ? files_.RenameNoReplace(temp_, target_) : files_.Rename(temp_, target_);
     if (rc < 0) Fail(rc, target_);
     temp_.clear();
     // The file was synced before it took its place; closing it only lets

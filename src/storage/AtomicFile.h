@@ -31,7 +31,9 @@ std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path);
 // file is.
 class Pending {
 public:
-    Pending(FileLayer& files, const std::string& path, std::string bytes);
+    // With mustBeNew, Commit fails (75) rather than replace a file that
+    // appeared at path since.
+    Pending(FileLayer& files, const std::string& path, std::string bytes, bool mustBeNew = false);
     ~Pending();
     Pending(const Pending&) = delete;
     Pending& operator=(const Pending&) = delete;
@@ -52,6 +54,7 @@ private:
     std::string temp_;
     int fd_ = -1;
     bool inPlace_ = false;
+    bool mustBeNew_ = false;
     off_t oldSize_ = 0;
 };
 

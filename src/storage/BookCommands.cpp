@@ -109,7 +109,8 @@ bool BookCommands::SaveBook(bool saveAs) {
     std::string bytes = codec.Encode(BookText::JoinPages(book_.Store));
     // Shows its own failures; a style file that could not be written keeps
     // the book changed, so that End, New and Open ask again.
-    if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(bytes))) return false;
+    if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(bytes), unwritten_))
+        return false;
     unwritten_ = false;
     cover_.ShowBookName();
     SetToolTip();

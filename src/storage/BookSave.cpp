@@ -23,10 +23,10 @@ bool Report(MessageBox& messages, const char16_t* tag, const RunError& error) {
 namespace BookSave {
 
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
-          std::string textBytes) {
+          std::string textBytes, bool newText) {
     std::optional<AtomicFile::Pending> text;
     try {
-        text.emplace(files, textName, std::move(textBytes));
+        text.emplace(files, textName, std::move(textBytes), newText);
     } catch (const RunError& error) {
         return Report(messages, TextTag, error);
     }

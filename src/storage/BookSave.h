@@ -14,7 +14,10 @@ class PageStyleFile;
 // "BinarySave Error-" for the styles) and returns whether both were saved.
 namespace BookSave {
 
+// With newText, a text file that appeared under its name since the name was
+// found free is not replaced: the save fails (75), and the next one looks for
+// a free name again.
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
-          std::string textBytes);
+          std::string textBytes, bool newText = false);
 
 }  // namespace BookSave

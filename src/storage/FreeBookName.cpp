@@ -15,11 +15,13 @@ namespace {
 // so many new books.
 constexpr int MaxNumber = 99999;
 
-// Only a name the folder certainly does not hold is free; a folder that
-// cannot be searched leaves the save to report why.
-bool Taken(FileLayer& files, const std::u16string& name) {
+// 0 when nothing is there under name (a symbolic link that points to no
+// file counts as nothing: saving through it replaces no file), 1 when a file
+// is, and minus the errno value when the folder cannot be searched.
+int Taken(FileLayer& files, const std::u16string& name) {
     struct stat status {};
-    return files.Lstat(NativeName(name), &status) != -ENOENT;
+    int rc = files.Stat(NativeName(name), &status);
+    return rc == 0 ? 1 : rc == -ENOENT ? 0 : rc;
 }
 
 std::u16string Numbered(const std::u16string& name, int number) {
@@ -37,7 +39,10 @@ bool Take(FileLayer& files, clsFileManage& BookFile) {
     const std::u16string folder = BookFile.Path();
     std::u16string name = base;
     for (int number = 2; number <= MaxNumber; ++number) {
-        if (!Taken(files, folder + name + extension) && !Taken(files, folder + name + u".kdt")) break;
+        int text = Taken(files, folder + name + extension);
+        int style = text == 0 ? Taken(files, folder + name + u".kdt") : text;
+        // A folder that cannot be searched: the save reports why.
+        if (text <= 0 && style <= 0) break;
         name = Numbered(base, number);
     }
     if (name == base) return false;

@@ -60,6 +60,31 @@ public:
     {
         return Fails("list") ? -Errno : posix_.ListFolder(folder, names);
     }
+    int Lstat(const std::string& path, struct stat* status) override
+    {
+        return Fails("lstat") ? -Errno : posix_.Lstat(path, status);
+    }
+    int ReadLink(const std::string& path, std::string& target) override
+    {
+        return Fails("readlink") ? -Errno : posix_.ReadLink(path, target);
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override
+    {
+        return Fails("rename") ? -Errno : posix_.RenameNoReplace(from, to);
+    }
+    int Lock(int fd) override { return Fails("lock") ? -Errno : posix_.Lock(fd); }
+    int ListAttributes(const std::string& path, std::vector<std::string>& names) override
+    {
+        return Fails("listxattr") ? -Errno : posix_.ListAttributes(path, names);
+    }
+    int GetAttribute(const std::string& path, const std::string& name, std::string& value) override
+    {
+        return Fails("getxattr") ? -Errno : posix_.GetAttribute(path, name, value);
+    }
+    int SetAttribute(int fd, const std::string& name, const std::string& value) override
+    {
+        return Fails("setxattr") ? -Errno : posix_.SetAttribute(fd, name, value);
+    }
 
 private:
     bool Fails(const char* call)

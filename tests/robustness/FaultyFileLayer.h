@@ -121,6 +121,10 @@ public:
     {
         return Fails("readlink", path) ? -Errno : posix_.ReadLink(path, target);
     }
+    int RenameNoReplace(const std::string& from, const std::string& to) override
+    {
+        return Fails("rename", to) ? -Errno : posix_.RenameNoReplace(from, to);
+    }
     int Lock(int fd) override { return Fails("lock", names_[fd]) ? -Errno : posix_.Lock(fd); }
     int ListAttributes(const std::string& path, std::vector<std::string>& names) override
     {

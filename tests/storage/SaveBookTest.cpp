@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 
@@ -259,6 +262,43 @@ TEST_F(SaveBookTest, ABookReadFromItsFileOrChosenSavesOverIt)
     ASSERT_TRUE(commands.SaveBook(false));
     EXPECT_EQ(folder.Read("d.txt"), "made meanwhile\r\n");
     EXPECT_EQ(folder.Read("d (2).txt"), "\r\n\r\n");
+
+    // A link named at start-up that points to no file yet: the save makes
+    // the file it points to, under that name.
+    fs::create_symlink("target.txt", folder.Path() / "e.txt");
+    bookFile.SetFileName(folder.File("e.txt"));
+    book.Store.ClearBook();
+    commands.OpenWithoutDialog = true;
+    commands.OpenBook();
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "e.txt"));
+    EXPECT_EQ(folder.Read("target.txt"), "\r\n\r\n");
+}
+
+// A file that appears under the free name between the search and the save
+// is not replaced either.
+TEST_F(SaveBookTest, AFileMadeDuringTheSaveIsNotReplaced)
+{
+    class Racing : public FailingFileLayer {
+    public:
+        std::string MadeAt;
+        int Open(const std::string& path, int flags, mode_t mode) override
+        {
+            if ((flags & O_CREAT) && !MadeAt.empty()) std::ofstream(std::exchange(MadeAt, "")) << "theirs\r\n";
+            return FailingFileLayer::Open(path, flags, mode);
+        }
+    } racing;
+    BookCommands raced{book, bookFile, dialog, messages, cover, folder.Folder(), racing};
+    fs::create_directory(folder.Path() / "Data");
+    raced.NameNewBook();
+    racing.MadeAt = (folder.Path() / "Data" / "新規カード.txt").string();
+    book.Flags.BookEdited = true;
+    EXPECT_FALSE(raced.SaveBook(false));
+    EXPECT_EQ(LastMessage(), u"File_Save Error-75");
+    EXPECT_EQ(folder.Read("Data/新規カード.txt"), "theirs\r\n");
+    EXPECT_TRUE(book.Flags.BookEdited);
+    ASSERT_TRUE(raced.SaveBook(false));
+    EXPECT_EQ(folder.Read("Data/新規カード (2).txt"), "\r\n\r\n");
 }
 
 }  // namespace
