@@ -1,19 +1,22 @@
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/FontConfigWarmUp.h"
 #include "app/InterfaceLanguage.h"
 #include "app/PlatformChoice.h"
 #include "app/Program.h"
 #include "platform/CommandLine.h"
+#include "platform/NativeName.h"
 #include "platform/ProgramFolders.h"
 #include "windows/FontFinder.h"
 
@@ -28,18 +31,23 @@ bool HasDisplay()
 // The program splits a name without a folder into an empty folder, which
 // would put the book at the root; the user means the folder started from.
 // Inside the quotes, which the program takes off the first and last place.
-QString FromCurrentFolder(QString text)
+std::u16string FromCurrentFolder(std::u16string text)
 {
-    const qsizetype start = text.startsWith(u'"') ? 1 : 0;
-    if (text.size() > start && !text.mid(start).startsWith(u'/')) {
-        text.insert(start, QDir::currentPath() + u'/');
+    const size_t start = !text.empty() && text.front() == u'"' ? 1 : 0;
+    if (text.size() > start && text[start] != u'/') {
+        // Qt's own current path would lose a folder name that is no UTF-8.
+        std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
+        if (folder != nullptr) {
+            text.insert(start, FromNativeName(folder.get()) + u'/');
+        }
     }
     return text;
 }
 
+// The bytes are the file system's: a name that is no UTF-8 must still open.
 std::u16string BookNameText(const std::string& typed)
 {
-    return FromCurrentFolder(QString::fromLocal8Bit(typed)).toStdU16String();
+    return FromCurrentFolder(FromNativeName(typed));
 }
 
 // --help and --version answer without a display, as every command does.
@@ -101,6 +109,11 @@ int main(int argc, char** argv)
 
     const ProgramFolders folders = ChooseProgramFolders(ProgramFolderFacts());
     CreateProgramFolders(folders);
+    if (folders.Settings.empty()) {
+        std::fputs("cardtsuzuri: no home folder (HOME is unset, empty, relative or missing, and "
+                   "XDG_CONFIG_HOME is not set): settings will not be kept\n",
+                   stderr);
+    }
     Program program(Program::Options{folders, {}, {}, startupId});
     program.Main(commandLine);
     if (program.HasEnded()) {

@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "menus/DialogFileName.h"
 #include "menus/FileDialogWidth.h"
 #include "menus/FontDialog.h"
+#include "menus/OpenFileDialog.h"
 #include "menus/SaveFileDialog.h"
 #include "platform/RunError.h"
 
@@ -57,7 +59,7 @@ void QtCommonDialog::prepareFileDialog(QFileDialog& dialog) const
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
-    const QFileInfo start(QString::fromStdU16String(FileName));
+    const QFileInfo start(DialogFileName::Shown(FileName));
     if (!FileName.empty()) {
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
@@ -72,14 +74,12 @@ void QtCommonDialog::runFileDialog(QFileDialog& dialog)
         cancelled();
         return;
     }
-    FileName = dialog.selectedFiles().value(0).toStdU16String();
+    FileName = DialogFileName::Chosen(dialog.selectedFiles().value(0));
 }
 
 void QtCommonDialog::ShowOpen()
 {
-    QFileDialog dialog(owner_, QStringLiteral("ファイルを開く"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    OpenFileDialog dialog(owner_);
     runFileDialog(dialog);
 }
 

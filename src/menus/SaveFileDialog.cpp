@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "menus/DialogFileName.h"
 #include "platform/MessageBox.h"
+#include "platform/NativeName.h"
+
+#include <sys/stat.h>
 
 SaveFileDialog::SaveFileDialog(QWidget* parent, MessageBox& messages)
     : QFileDialog(parent), messages_(messages)
@@ -22,18 +26,25 @@ void SaveFileDialog::accept()
         QFileDialog::accept();  // Qt moves into a folder and ignores an empty name
         return;
     }
-    if (!info.absoluteDir().exists()) {
-        messages_.Show((info.absolutePath() + QStringLiteral("\nフォルダーが見つかりません。"
-                                                             "フォルダー名を確認してください。"))
-                           .toStdU16String(),
+    // A folder or a file named in bytes that are no UTF-8 is found by them,
+    // and named as a person reads it.
+    const std::u16string name = DialogFileName::Chosen(chosen);
+    const std::string onDisk = NativeName(name);
+    const std::string::size_type slash = onDisk.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : onDisk.substr(0, slash);
+    const std::u16string readable = ReadableName(name);
+    const std::u16string::size_type cut = readable.find_last_of(u'/');
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        messages_.Show(readable.substr(0, cut == std::u16string::npos || cut == 0 ? 1 : cut)
+                           + u"\nフォルダーが見つかりません。フォルダー名を確認してください。",
                        MessageBox::OkOnly + MessageBox::Exclamation);
         return;
     }
-    if (info.exists()) {
-        const int answer = messages_.Show(
-            (info.fileName() + QStringLiteral(" は既に存在します。\n上書きしますか？"))
-                .toStdU16String(),
-            MessageBox::YesNo + MessageBox::Exclamation);
+    if (::stat(onDisk.c_str(), &status) == 0) {
+        const int answer = messages_.Show(readable.substr(cut == std::u16string::npos ? 0 : cut + 1)
+                                              + u" は既に存在します。\n上書きしますか？",
+                                          MessageBox::YesNo + MessageBox::Exclamation);
         if (answer != MessageBox::Yes) {
             return;
         }

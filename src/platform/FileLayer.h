@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -28,4 +29,28 @@ public:
     virtual int Unlink(const std::string& path) = 0;
     // The names in folder, without "." and "..".
     virtual int ListFolder(const std::string& folder, std::vector<std::string>& names) = 0;
+
+    // What a file system without symbolic links, locks or extended
+    // attributes gives; the real layer overrides them all.
+    // The link itself, not what it points to.
+    virtual int Lstat(const std::string& path, struct stat* status) { return Stat(path, status); }
+    virtual int ReadLink(const std::string& /*path*/, std::string& /*target*/) { return -EINVAL; }
+    // A rename that fails with -EEXIST rather than replace a file at to.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to) {
+        struct stat status {};
+        return Lstat(to, &status) == 0 ? -EEXIST : Rename(from, to);
+    }
+    // An exclusive lock on the open file that nobody else holds, without waiting.
+    virtual int Lock(int /*fd*/) { return 0; }
+    // Extended attributes (ACLs among them) of the file path names.
+    virtual int ListAttributes(const std::string& /*path*/, std::vector<std::string>& names) {
+        names.clear();
+        return 0;
+    }
+    virtual int GetAttribute(const std::string& /*path*/, const std::string& /*name*/, std::string& /*value*/) {
+        return -ENODATA;
+    }
+    virtual int SetAttribute(int /*fd*/, const std::string& /*name*/, const std::string& /*value*/) {
+        return -ENOTSUP;
+    }
 };

@@ -1,6 +1,14 @@
 #include "platform/NativeName.h"
 
+#include "platform/AnsiCodec.h"
+
 namespace {
+
+// A byte that is no part of UTF-8 is held as the lone low surrogate
+// U+DC80 + (byte - 0x80). No text holds lone surrogates, and UTF-8 never
+// needs such a byte below 0x80, so every name comes back byte for byte.
+constexpr char32_t EscapeBase = 0xDC00;
+
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -48,6 +56,8 @@ size_t DecodeOne(std::string_view s, size_t i, char32_t& c) {
 
 }  // namespace
 
+bool IsEscapedByte(char32_t unit) { return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF; }
+
 std::string NativeName(std::u16string_view name) {
     std::string out;
     out.reserve(name.size());
@@ -57,6 +67,9 @@ std::string NativeName(std::u16string_view name) {
             name[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (name[i + 1] - 0xDC00);
             ++i;
+        } else if (IsEscapedByte(c)) {
+            out.push_back(static_cast<char>(c - EscapeBase));
+            continue;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
@@ -72,12 +85,41 @@ std::u16string FromNativeName(std::string_view name) {
         char32_t c = 0;
         size_t n = DecodeOne(name, i, c);
         if (n == 0) {
-            out.push_back(u'\uFFFD');
+            out.push_back(static_cast<char16_t>(EscapeBase + static_cast<unsigned char>(name[i])));
             ++i;
         } else {
             AppendUtf16(out, c);
             i += n;
         }
+    }
+    return out;
+}
+
+std::u16string ReadableName(std::u16string_view name) {
+    bool escaped = false;
+    for (char16_t unit : name) escaped = escaped || IsEscapedByte(unit);
+    if (!escaped) return std::u16string(name);
+    const std::string bytes = NativeName(name);
+    std::u16string out;
+    AnsiCodec codec;
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t c = 0;
+        size_t n = DecodeOne(bytes, i, c);
+        if (n != 0) {
+            AppendUtf16(out, c);
+            i += n;
+            continue;
+        }
+        // A double-byte character's second byte may be ASCII ("\x92\x50").
+        auto trail = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        bool pair = AnsiCodec::IsLeadByte(static_cast<unsigned char>(bytes[i])) && trail >= 0x40 && trail != 0x7F &&
+                    trail <= 0xFC;
+        size_t width = pair ? 2 : 1;
+        // A byte that starts no character of the code page is kept as a
+        // private-use character, which would show as nothing at all.
+        for (char16_t unit : codec.Decode(std::string_view(bytes).substr(i, width)))
+            out += unit >= 0xF780 && unit <= 0xF7FF ? u'\uFFFD' : unit;
+        i += width;
     }
     return out;
 }

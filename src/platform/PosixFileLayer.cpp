@@ -5,6 +5,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -68,4 +70,76 @@ int PosixFileLayer::ListFolder(const std::string& folder, std::vector<std::strin
     int error = errno;
     ::closedir(dir);
     return error ? -error : 0;
+}
+
+int PosixFileLayer::Lstat(const std::string& path, struct stat* status) {
+    return Result(::lstat(path.c_str(), status));
+}
+
+int PosixFileLayer::ReadLink(const std::string& path, std::string& target) {
+    std::string buffer(256, '\0');
+    for (;;) {
+        ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return -errno;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<size_t>(n));
+            return 0;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+int PosixFileLayer::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -errno;
+    // A file system without the flag: a hard link is made only where no
+    // file is, and one without links gets the check and the rename.
+    if (::link(from.c_str(), to.c_str()) == 0) return Result(::unlink(from.c_str()));
+    if (errno == EEXIST) return -EEXIST;
+    return FileLayer::RenameNoReplace(from, to);
+}
+
+int PosixFileLayer::Lock(int fd) {
+    int rc;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc < 0 && errno == EINTR);
+    return Result(rc);
+}
+
+// The list and a value may grow between the call that sizes them and the
+// one that fills them; ERANGE asks again.
+int PosixFileLayer::ListAttributes(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    for (;;) {
+        ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+        if (size < 0) return -errno;
+        std::string list(static_cast<size_t>(size), '\0');
+        ssize_t n = size == 0 ? 0 : ::listxattr(path.c_str(), list.data(), list.size());
+        if (n < 0 && errno == ERANGE) continue;
+        if (n < 0) return -errno;
+        for (size_t at = 0; at < static_cast<size_t>(n);) {
+            size_t end = list.find('\0', at);
+            if (end == std::string::npos) end = static_cast<size_t>(n);
+            if (end > at) names.emplace_back(list, at, end - at);
+            at = end + 1;
+        }
+        return 0;
+    }
+}
+
+int PosixFileLayer::GetAttribute(const std::string& path, const std::string& name, std::string& value) {
+    for (;;) {
+        ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0) return -errno;
+        value.assign(static_cast<size_t>(size), '\0');
+        ssize_t n = size == 0 ? 0 : ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        if (n < 0 && errno == ERANGE) continue;
+        if (n < 0) return -errno;
+        value.resize(static_cast<size_t>(n));
+        return 0;
+    }
+}
+
+int PosixFileLayer::SetAttribute(int fd, const std::string& name, const std::string& value) {
+    return Result(::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0));
 }

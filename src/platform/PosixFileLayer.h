@@ -19,4 +19,11 @@ public:
     int Rename(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;
     int ListFolder(const std::string& folder, std::vector<std::string>& names) override;
+    int Lstat(const std::string& path, struct stat* status) override;
+    int ReadLink(const std::string& path, std::string& target) override;
+    int RenameNoReplace(const std::string& from, const std::string& to) override;
+    int Lock(int fd) override;
+    int ListAttributes(const std::string& path, std::vector<std::string>& names) override;
+    int GetAttribute(const std::string& path, const std::string& name, std::string& value) override;
+    int SetAttribute(int fd, const std::string& name, const std::string& value) override;
 };

@@ -15,14 +15,18 @@ namespace {
 
 constexpr const char* OwnFolderName = "cardtsuzuri";
 
-// Relative names in the base-directory variables are to be ignored.
-std::filesystem::path BaseFolder(const std::string& variable, const std::string& home,
-                                 const char* fallback) {
-    if (!variable.empty() && variable.front() == '/') return variable;
-    return std::filesystem::path(home) / fallback;
-}
+bool IsAbsolute(const std::string& folder) { return !folder.empty() && folder.front() == '/'; }
 
-std::u16string OwnFolderIn(const std::filesystem::path& base) {
+// A base directory as set when it is absolute (relative ones are to be
+// ignored), else its place under the home; nothing without either.
+std::u16string OwnFolder(const std::string& variable, const std::string& home, const char* fallback) {
+    std::filesystem::path base;
+    if (IsAbsolute(variable))
+        base = variable;
+    else if (IsAbsolute(home))
+        base = std::filesystem::path(home) / fallback;
+    else
+        return {};
     return FromNativeName((base / OwnFolderName).string());
 }
 
@@ -31,23 +35,31 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return IsAbsolute(path) && std::filesystem::is_directory(path, ignored);
+}
+
+// $HOME, or the user's entry in the password database when $HOME is unset,
+// empty, relative or no folder; empty when neither names a folder.
 std::string HomeFolder() {
     std::string home = Variable("HOME");
-    if (!home.empty()) return home;
+    if (IsFolder(home)) return home;
     const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir ? user->pw_dir : "";
+    std::string entry = user && user->pw_dir ? user->pw_dir : "";
+    return IsFolder(entry) ? entry : "";
 }
 
 }  // namespace
 
 ProgramFolders ChooseProgramFolders(const FolderFacts& facts) {
-    const std::u16string beside = FromNativeName(facts.ProgramFolder);
-    // Without a home there is nowhere better than beside the program.
-    if (facts.ProgramFolderIsUsers || facts.Home.empty() || facts.Home.front() != '/') {
+    if (facts.ProgramFolderIsUsers) {
+        const std::u16string beside = FromNativeName(facts.ProgramFolder);
         return {beside, beside, true};
     }
-    return {OwnFolderIn(BaseFolder(facts.ConfigHome, facts.Home, ".config")),
-            OwnFolderIn(BaseFolder(facts.DataHome, facts.Home, ".local/share")), false};
+    // Without a home the program folder is still the package manager's.
+    return {OwnFolder(facts.ConfigHome, facts.Home, ".config"), OwnFolder(facts.DataHome, facts.Home, ".local/share"),
+            false};
 }
 
 bool IsUsersFolder(const std::string& folder) {
@@ -70,7 +82,7 @@ FolderFacts ProgramFolderFacts() {
 void CreateProgramFolders(const ProgramFolders& folders) {
     if (folders.BesideProgram) return;
     std::error_code ignored;
-    std::filesystem::create_directories(NativeName(folders.Settings), ignored);
-    std::filesystem::create_directories(std::filesystem::path(NativeName(folders.Books)) / "Data",
-                                        ignored);
+    if (!folders.Settings.empty()) std::filesystem::create_directories(NativeName(folders.Settings), ignored);
+    if (!folders.Books.empty())
+        std::filesystem::create_directories(std::filesystem::path(NativeName(folders.Books)) / "Data", ignored);
 }

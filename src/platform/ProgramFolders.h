@@ -7,6 +7,9 @@
 // a build tree, ~/.local/bin or a folder on a USB stick; otherwise in the
 // user's own configuration and data folders, so that a program installed
 // for the whole machine keeps each user's settings and books apart.
+// Without a home and without the base-directory variables a folder is
+// empty: settings are not kept (Settings), or new books have no folder
+// to go to (Books) and their save says so.
 struct ProgramFolders {
     std::u16string Settings;
     std::u16string Books;
@@ -18,7 +21,7 @@ struct ProgramFolders {
 struct FolderFacts {
     std::string ProgramFolder;
     bool ProgramFolderIsUsers = true;
-    std::string Home;
+    std::string Home;        // empty when there is no home folder
     std::string ConfigHome;  // $XDG_CONFIG_HOME as set, possibly empty
     std::string DataHome;    // $XDG_DATA_HOME as set, possibly empty
 };

@@ -17,6 +17,7 @@ private:
 };
 
 namespace ErrorNumber {
+inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;

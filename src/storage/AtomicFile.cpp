@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/FileLayer.h"
 #include "platform/RunError.h"
@@ -18,15 +21,6 @@ using AtomicFileSteps::Fail;
 // The folders that refuse a new file but may hold a writable one, and a
 // folder path too long for the temporary name.
 bool RefusesNewFiles(int result) { return result == -EACCES || result == -EPERM || result == -ENAMETOOLONG; }
-
-// Creates this process's temporary file for target. A file of that name can
-// only be a leftover of a killed process that had the same number.
-int CreateTemp(FileLayer& files, const std::string& temp) {
-    int fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd != -EEXIST) return fd;
-    files.Unlink(temp);
-    return files.Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
-}
 
 // Whether the temporary file now has the owner and the group of old. A file
 // shared in a group must stay its owner's, and writable by its group. Only a
@@ -44,29 +38,24 @@ bool KeepOwner(FileLayer& files, int fd, const struct stat& old, const std::stri
     return true;
 }
 
-// Writes, gives the mode (after the owner, which clears set-id bits), syncs
-// and closes; fd is -1 once closed.
-void WriteTemp(FileLayer& files, int& fd, const std::string& bytes, mode_t mode, const std::string& target) {
-    AtomicFileSteps::WriteAll(files, fd, bytes, target);
-    if (mode != 0) {
-        int rc = files.Fchmod(fd, mode);
-        if (rc < 0) Fail(rc, target);
+// Whether the temporary file now carries every extended attribute of the
+// file, its ACL (system.posix_acl_access) among them, as cp -a copies them.
+bool KeepAttributes(FileLayer& files, int fd, const std::string& temp, const std::string& target) {
+    std::vector<std::string> names;
+    int rc = files.ListAttributes(target, names);
+    if (rc == -ENOTSUP || rc == -ENOSYS) return true;  // a file system without any
+    if (rc < 0) return false;
+    for (const std::string& name : names) {
+        std::string value;
+        rc = files.GetAttribute(target, name, value);
+        if (rc == -ENODATA) continue;  // gone since the list
+        if (rc < 0) return false;
+        if (files.SetAttribute(fd, name, value) == 0) continue;
+        // A label the new file got by itself may already be the old one.
+        std::string made;
+        if (files.GetAttribute(temp, name, made) != 0 || made != value) return false;
     }
-    int rc = files.Fsync(fd);
-    if (rc < 0) Fail(rc, target);
-    rc = files.Close(fd);
-    fd = -1;
-    if (rc < 0) Fail(rc, target);
-}
-
-void SyncFolder(FileLayer& files, const std::string& target) {
-    std::string folder = AtomicFileSteps::FolderOf(target);
-    int fd = files.Open(folder, O_RDONLY | O_DIRECTORY, 0);
-    if (fd < 0) Fail(fd, folder);
-    int rc = files.Fsync(fd);
-    files.Close(fd);
-    // Some file systems cannot sync a folder; the rename stands regardless.
-    if (rc < 0 && rc != -EINVAL) Fail(rc, folder);
+    return true;
 }
 
 }  // namespace
@@ -74,35 +63,43 @@ void SyncFolder(FileLayer& files, const std::string& target) {
 namespace AtomicFile {
 
 std::string ReadWhole(FileLayer& files, const std::string& path) {
-    AtomicFileTemp::RemoveLeftovers(files, AtomicFileSteps::ResolvedTarget(path));
+    AtomicFileTemp::RemoveLeftovers(files, AtomicFileSteps::ResolvedTarget(files, path));
     // Without O_NONBLOCK a pipe would block the open until a writer came.
     int fd = files.Open(path, O_RDONLY | O_NONBLOCK, 0);
     if (fd < 0) Fail(fd, path);
     struct stat status {};
     int rc = files.Fstat(fd, &status);
     // A folder, a pipe or a device is no file: a device may never end.
-    if (rc < 0 || !S_ISREG(status.st_mode)) {
+    if (rc < 0 || !S_ISREG(status.st_mode) || status.st_size > MaxReadBytes) {
         files.Close(fd);
         if (rc < 0) Fail(rc, path);
-        throw RunError(ErrorNumber::PathFileAccess);
+        throw RunError(S_ISREG(status.st_mode) ? ErrorNumber::OutOfMemory : ErrorNumber::PathFileAccess);
     }
-    // Read straight into the result; the size is a first guess only, since
-    // the file may change while it is read.
-    std::string bytes(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
-    size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
-        ssize_t n = files.Read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            files.Close(fd);
-            Fail(n, path);
+    try {
+        // Read straight into the result; the size is a first guess only,
+        // since the file may change while it is read.
+        std::string bytes(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+        size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (done > static_cast<size_t>(MaxReadBytes)) throw std::bad_alloc();
+                bytes.resize(bytes.size() * 2);
+            }
+            ssize_t n = files.Read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) Fail(n, path);
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
         }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
+        files.Close(fd);
+        bytes.resize(done);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        files.Close(fd);
+        throw RunError(ErrorNumber::OutOfMemory);
+    } catch (...) {
+        files.Close(fd);
+        throw;
     }
-    files.Close(fd);
-    bytes.resize(done);
-    return bytes;
 }
 
 std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path) {
@@ -112,44 +109,103 @@ std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path) {
     return ReadWhole(files, path);
 }
 
-void Replace(FileLayer& files, const std::string& path, const std::string& bytes) {
-    std::string target = AtomicFileSteps::ResolvedTarget(path);
+Pending::Pending(FileLayer& files, const std::string& path, std::string bytes, bool mustBeNew)
+    : files_(files), target_(AtomicFileSteps::ResolvedTarget(files, path)), bytes_(std::move(bytes)),
+      mustBeNew_(mustBeNew) {
     struct stat old {};
-    int statResult = files.Stat(target, &old);
+    int statResult = files_.Stat(target_, &old);
     bool exists = statResult == 0;
     // Renaming over a pipe or a device would put a plain file in its place.
     if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0))
         throw RunError(ErrorNumber::PathFileAccess);
-    if (!exists && statResult != -ENOENT) Fail(statResult, target);
+    if (!exists && statResult != -ENOENT) Fail(statResult, target_);
+    if (exists && mustBeNew_) throw RunError(ErrorNumber::PathFileAccess);
     // The rename needs only the folder's permission; a file its user may not
     // write must not be replaced for that.
-    if (exists && ::access(target.c_str(), W_OK) != 0) Fail(-errno, target);
-
-    AtomicFileTemp::RemoveLeftovers(files, target);
-    std::string temp = AtomicFileTemp::NameFor(target, ::getpid());
-    int fd = CreateTemp(files, temp);
-    if (fd < 0 && exists && RefusesNewFiles(fd))
-        return AtomicFileInPlace::Overwrite(files, target, bytes, old.st_size);
-    if (fd < 0) Fail(fd, target);
-    bool ownerKept = true;
+    if (exists && ::access(target_.c_str(), W_OK) != 0) Fail(-errno, target_);
+    oldSize_ = exists ? old.st_size : 0;
     try {
-        if (exists) ownerKept = KeepOwner(files, fd, old, target);
-        if (ownerKept) {
-            WriteTemp(files, fd, bytes, exists ? old.st_mode & 07777 : 0, target);
-            int rc = files.Rename(temp, target);
-            if (rc < 0) Fail(rc, target);
-        }
+        Prepare(exists, old);
     } catch (...) {
-        if (fd >= 0) files.Close(fd);
-        files.Unlink(temp);
+        Abandon();
         throw;
     }
-    if (!ownerKept) {
-        files.Close(fd);
-        files.Unlink(temp);
-        return AtomicFileInPlace::Overwrite(files, target, bytes, old.st_size);
+}
+
+Pending::~Pending() { Abandon(); }
+
+void Pending::Prepare(bool exists, const struct stat& old) {
+    // Every link of the file must see the new text, so it is written where it is.
+    if (exists && old.st_nlink > 1) {
+        inPlace_ = true;
+        return;
     }
-    SyncFolder(files, target);
+    AtomicFileTemp::RemoveLeftovers(files_, target_);
+    fd_ = AtomicFileTemp::Create(files_, target_, temp_);
+    if (fd_ < 0) {
+        int rc = fd_;
+        temp_.clear();
+        if (exists && RefusesNewFiles(rc)) {
+            inPlace_ = true;
+            return;
+        }
+        Fail(rc, target_);
+    }
+    if (exists && !(KeepOwner(files_, fd_, old, target_) && KeepAttributes(files_, fd_, temp_, target_))) {
+        Abandon();
+        inPlace_ = true;
+        return;
+    }
+    AtomicFileSteps::WriteAll(files_, fd_, bytes_, target_);
+    // After the owner, whose change clears the set-id bits.
+    mode_t mode = exists ? old.st_mode & 07777 : AtomicFileSteps::NewFileMode(files_, AtomicFileSteps::FolderOf(target_));
+    int rc = files_.Fchmod(fd_, mode);
+    if (rc < 0) Fail(rc, target_);
+    rc = files_.Fsync(fd_);
+    if (rc < 0) Fail(rc, target_);
+    // The descriptor stays open, and the file locked, until it is in place.
+    bytes_.clear();
+}
+
+void Pending::Commit() {
+    if (inPlace_) {
+        inPlace_ = false;
+        AtomicFileInPlace::Overwrite(files_, target_, bytes_, oldSize_);
+        return;
+    }
+    int rc = mustBeNew_ ? files_.RenameNoReplace(temp_, target_) : files_.Rename(temp_, target_);
+    if (rc < 0) Fail(rc, target_);
+    temp_.clear();
+    // The file was synced before it took its place; closing it only lets
+    // go of the lock.
+    files_.Close(fd_);
+    fd_ = -1;
+}
+
+void Pending::SyncFolder() {
+    std::string folder = AtomicFileSteps::FolderOf(target_);
+    int fd = files_.Open(folder, O_RDONLY | O_DIRECTORY, 0);
+    // A folder that may be written but not read cannot be opened to sync.
+    if (fd == -EACCES || fd == -EPERM) return;
+    if (fd < 0) Fail(fd, folder);
+    int rc = files_.Fsync(fd);
+    files_.Close(fd);
+    // Some file systems cannot sync a folder; the rename stands regardless.
+    if (rc < 0 && rc != -EINVAL) Fail(rc, folder);
+}
+
+void Pending::Abandon() {
+    // Removed while still locked, so no clean-up takes it for another's.
+    if (!temp_.empty()) files_.Unlink(temp_);
+    temp_.clear();
+    if (fd_ >= 0) files_.Close(fd_);
+    fd_ = -1;
+}
+
+void Replace(FileLayer& files, const std::string& path, const std::string& bytes) {
+    Pending pending(files, path, bytes);
+    pending.Commit();
+    pending.SyncFolder();
 }
 
 }  // namespace AtomicFile

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 class FileLayer;
 
@@ -8,19 +10,55 @@ class FileLayer;
 // error number.
 namespace AtomicFile {
 
-// Removes first what killed saves of the file left behind.
+// The largest file read whole: a book of 32766 long pages stays far below.
+inline constexpr off_t MaxReadBytes = off_t{1} << 30;
+
+// Removes first what killed saves of the file left behind. A file larger
+// than MaxReadBytes, or one that memory cannot hold, gives 7.
 std::string ReadWhole(FileLayer& files, const std::string& path);
 
 // A missing file reads as nothing.
 std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path);
 
-// Writes bytes to a new file beside path with the old file's owner, group
-// and mode, syncs it, renames it over path and syncs the folder. Until the
-// rename the old file stays as it was, and no temporary file outlives a
-// failure. Where no new file can be made, or the new file could not keep
-// the owner and the group, a writable file is written over in place
-// instead. A file without any write permission bit is refused (75), as a
-// read-only file is.
+// A replacement made ready: the new bytes written and synced to a new file
+// beside the file, which has the old file's owner, group, mode, ACL and
+// extended attributes. Where a new file cannot carry all that, or the file
+// has other hard links, or its folder refuses new files, the bytes are kept
+// to be written over the file in place instead. Until Commit the old file
+// stays as it was; a Pending dropped without Commit leaves no trace. A link
+// is followed to the file it points to, which is made when it is missing.
+// A file without any write permission bit is refused (75), as a read-only
+// file is.
+class Pending {
+public:
+    // With mustBeNew, Commit fails (75) rather than replace a file that
+    // appeared at path since.
+    Pending(FileLayer& files, const std::string& path, std::string bytes, bool mustBeNew = false);
+    ~Pending();
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
+    // Puts the new file in place: a rename, or the write in place.
+    void Commit();
+    // Makes the rename last. A folder that cannot be read or synced is no
+    // failure: the file itself is in place.
+    void SyncFolder();
+
+private:
+    void Prepare(bool exists, const struct stat& old);
+    void Abandon();
+
+    FileLayer& files_;
+    std::string target_;
+    std::string bytes_;
+    std::string temp_;
+    int fd_ = -1;
+    bool inPlace_ = false;
+    bool mustBeNew_ = false;
+    off_t oldSize_ = 0;
+};
+
+// Prepare, commit and sync one file.
 void Replace(FileLayer& files, const std::string& path, const std::string& bytes);
 
 }  // namespace AtomicFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 class FileLayer;
 
@@ -15,7 +16,12 @@ void WriteAll(FileLayer& files, int fd, const std::string& bytes, const std::str
 
 std::string FolderOf(const std::string& path);
 
-// Replacing a symbolic link would cut it; the file it points to is replaced.
-std::string ResolvedTarget(const std::string& path);
+// Replacing a symbolic link would cut it; the file it points to is replaced,
+// or made where a link points to no file yet.
+std::string ResolvedTarget(FileLayer& files, const std::string& path);
+
+// The mode a new file gets: what creating it would give, so that the
+// temporary file can stay its owner's alone while it is written.
+mode_t NewFileMode(FileLayer& files, const std::string& folder);
 
 }  // namespace AtomicFileSteps

@@ -1,10 +1,11 @@
 #include "storage/AtomicFileTemp.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <unistd.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/FileLayer.h"
@@ -14,7 +15,7 @@ namespace {
 
 const std::string Prefix = ".cardtsuzuri-";
 const std::string Suffix = ".tmp";
-constexpr size_t HexDigits = 8;
+constexpr int CreateAttempts = 16;
 
 uint32_t Fnv1a(const std::string& text) {
     uint32_t hash = 2166136261u;
@@ -23,7 +24,7 @@ uint32_t Fnv1a(const std::string& text) {
 }
 
 std::string Hex(uint32_t value) {
-    char digits[HexDigits + 1];
+    char digits[9];
     std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(value));
     return digits;
 }
@@ -33,54 +34,76 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A folder shared over the network may hold temporary files of processes on
-// other machines; their numbers say nothing about the processes here.
-uint32_t MachineHash() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) return 0;
-    return Fnv1a(name);
+std::string Stem(const std::string& target) { return Prefix + Hex(Fnv1a(BaseName(target))) + "-"; }
+
+std::string InFolderOf(const std::string& target, const std::string& name) {
+    if (target.find('/') == std::string::npos) return name;
+    std::string folder = AtomicFileSteps::FolderOf(target);
+    return (folder == "/" ? "/" : folder + "/") + name;
 }
 
-// Everything of the name but the process number.
-std::string Stem(const std::string& target) {
-    return Prefix + Hex(Fnv1a(BaseName(target))) + "-" + Hex(MachineHash()) + "-";
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The process number in a temporary name of target, or 0 when name is none.
-pid_t ProcessOf(const std::string& name, const std::string& stem) {
-    if (name.size() != stem.size() + HexDigits + Suffix.size() || name.compare(0, stem.size(), stem) != 0 ||
-        name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
-        return 0;
-    uint32_t pid = 0;
-    for (size_t i = stem.size(); i < stem.size() + HexDigits; ++i) {
-        char c = name[i];
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0) return 0;
-        pid = pid * 16 + static_cast<uint32_t>(digit);
-    }
-    return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+// 0 when fd, locked, is still the file that path names; -ENOENT when it is
+// not (a clean-up may have taken the file between its creation and the
+// lock, or a save may have renamed it into its place since it was listed);
+// another failure as it came.
+int StillNamed(FileLayer& files, int fd, const std::string& path) {
+    struct stat opened {}, named {};
+    int rc = files.Fstat(fd, &opened);
+    if (rc == 0) rc = files.Lstat(path, &named);
+    return rc == 0 && !SameFile(opened, named) ? -ENOENT : rc;
 }
-
-bool IsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
 namespace AtomicFileTemp {
 
-std::string NameFor(const std::string& target, pid_t pid) {
-    std::string folder = AtomicFileSteps::FolderOf(target);
-    std::string prefix = target.find('/') == std::string::npos ? "" : (folder == "/" ? "/" : folder + "/");
-    return prefix + Stem(target) + Hex(static_cast<uint32_t>(pid)) + Suffix;
+int Create(FileLayer& files, const std::string& target, std::string& temp) {
+    std::random_device random;
+    int fd = -EEXIST;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        temp = InFolderOf(target, Stem(target) + Hex(random()) + Suffix);
+        fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        if (fd == -EEXIST) continue;
+        if (fd < 0) return fd;
+        // A file system without locks keeps its leftovers: nothing is
+        // removed that might be written.
+        files.Lock(fd);
+        int rc = StillNamed(files, fd, temp);
+        if (rc == 0) return fd;
+        if (rc != -ENOENT) files.Unlink(temp);
+        files.Close(fd);
+        if (rc != -ENOENT) return rc;
+        fd = -EEXIST;
+    }
+    return fd;
+}
+
+bool IsTempOf(const std::string& target, const std::string& name) {
+    const std::string stem = Stem(target);
+    if (name.size() <= stem.size() + Suffix.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
+        return false;
+    // Older saves named the machine and the process in the middle too.
+    for (size_t i = stem.size(); i < name.size() - Suffix.size(); ++i) {
+        char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-')) return false;
+    }
+    return true;
 }
 
 void RemoveLeftovers(FileLayer& files, const std::string& target) {
     std::string folder = AtomicFileSteps::FolderOf(target);
     std::vector<std::string> names;
     if (files.ListFolder(folder, names) < 0) return;
-    std::string stem = Stem(target);
     for (const std::string& name : names) {
-        pid_t pid = ProcessOf(name, stem);
-        if (pid != 0 && IsGone(pid)) files.Unlink(folder + "/" + name);
+        if (!IsTempOf(target, name)) continue;
+        std::string path = folder + "/" + name;
+        int fd = files.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+        if (fd < 0) continue;
+        if (files.Lock(fd) == 0 && StillNamed(files, fd, path) == 0) files.Unlink(path);
+        files.Close(fd);
     }
 }
 

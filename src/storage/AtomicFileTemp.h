@@ -1,21 +1,27 @@
 #pragma once
 
 #include <string>
-#include <sys/types.h>
 
 class FileLayer;
 
 // The hidden temporary files that a save writes beside a file. Their names
 // are short and of one length whatever the file's name, so that every name
-// the file system takes can be saved, and they tell the file, the machine and
-// the process that made them, so that what a killed save left is found.
+// the file system takes can be saved, and they tell the file they belong to.
+// The saving process holds a lock on its temporary file until the file is in
+// place: a file of the name that nobody locks is what a killed save left.
 namespace AtomicFileTemp {
 
-// The temporary name for target, in target's folder, of process pid.
-std::string NameFor(const std::string& target, pid_t pid);
+// Creates a new temporary file for target in target's folder, readable by
+// its owner only, and locks it. Returns the descriptor and sets temp to the
+// file's name, or returns minus the errno value.
+int Create(FileLayer& files, const std::string& target, std::string& temp);
 
-// Removes target's temporary files made on this machine by processes that
-// no longer run. Failures are ignored: a leftover costs only room.
+// Whether name (a name in target's folder, without the folder) is one of
+// target's temporary files.
+bool IsTempOf(const std::string& target, const std::string& name);
+
+// Removes target's temporary files that no process holds locked. Failures
+// are ignored: a leftover costs only room.
 void RemoveLeftovers(FileLayer& files, const std::string& target);
 
 }  // namespace AtomicFileTemp

@@ -1,6 +1,7 @@
 #include "storage/BookCommands.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/Book.h"
 #include "platform/AnsiCodec.h"
@@ -10,7 +11,10 @@
 #include "platform/NativeName.h"
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
+#include "storage/BookSave.h"
+#include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
+#include "storage/FreeBookName.h"
 #include "storage/SaveText.h"
 #include "storage/clsFileManage.h"
 
@@ -30,6 +34,7 @@ BookCommands::BookCommands(Book& book, clsFileManage& BookFile, CommonDialog& cm
       styles_(book.Store, BookFile, messages, files) {}
 
 void BookCommands::NameNewBook() {
+    unwritten_ = true;
     bookFile_.SetPath(bookFile_.JoinFolder(programFolder_, u"Data"));
     bookFile_.SetName(u"新規カード");
     bookFile_.SetExtension(u".txt");
@@ -70,6 +75,7 @@ void BookCommands::OpenBook() {
     if (failure == ErrorNumber::FileNotFound) {
         // A book that does not exist yet keeps its name, and its first save
         // creates it: that is how a new book is started by name.
+        unwritten_ = true;
         return;
     }
     if (failure != 0) {
@@ -97,19 +103,23 @@ bool BookCommands::SaveBook(bool saveAs) {
     if (saveAs) {
         if (!ShowFileDialog(true)) return false;
         bookFile_.SetFileName(cmdFile_.FileName);
+        // The dialog asked before it let an existing file be chosen.
+        unwritten_ = false;
+    } else if (unwritten_ && FreeBookName::Take(files_, bookFile_)) {
+        cmdFile_.FileName = bookFile_.FileName();
     }
     AnsiCodec codec;
     std::optional<SaveText::Prepared> text = SaveText::Prepare(book_.Store, source_, messages_, codec);
     if (!text) return false;
-    try {
-        AtomicFile::Replace(files_, NativeName(bookFile_.FileName()), text->Bytes);
-    } catch (const RunError& error) {
-        messages_.Show(ErrorMessage(u"File_Save Error-", error.Number()), MessageBox::OkOnly);
+    // Shows its own failures; a style file that could not be written keeps
+    // the book changed, so that End, New and Open ask again.
+    if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(text->Bytes),
+                        unwritten_))
         return false;
-    }
+    unwritten_ = false;
     if (text->PagesDiffer) ShowWhatWasSaved();
+    cover_.ShowBookName();
     SetToolTip();
-    styles_.SaveStyles();
     // Books are text files: whatever name a book was read or written under,
     // the next save names it .txt, while the cover keeps the name it showed.
     bookFile_.SetExtension(u".txt");
@@ -144,6 +154,9 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
         AnsiCodec codec;
         source = BookSource::Read(std::move(bytes), codec);
         return 0;
+    } catch (const std::bad_alloc&) {
+        ReportOpenError(ErrorNumber::OutOfMemory);
+        return ErrorNumber::OutOfMemory;
     } catch (const RunError& error) {
         ReportOpenError(error.Number());
         return error.Number();
@@ -151,6 +164,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
 }
 
 void BookCommands::TakeOver(BookSource source) {
+    unwritten_ = false;
     SetToolTip();
     PageStore& store = book_.Store;
     const size_t lines = source.LineCount();

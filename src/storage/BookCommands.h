@@ -26,7 +26,8 @@ public:
 
     void NewBook();
     void OpenBook();
-    // Returns whether the book text was written.
+    // Returns whether the book and its style file were written; on false the
+    // caller stops as on Cancel.
     bool SaveBook(bool saveAs);
 
     // Opens fileName (a dropped file): on failure the open book stays.
@@ -58,4 +59,8 @@ private:
     PageStyleFile styles_;
     // The open book's file as read: its format, and its lines' bytes.
     BookSource source_;
+    // A new book, or one named at start-up that was not there: neither read
+    // from its file nor written by this run, so its save must not replace
+    // a file of its name (yesterday's new book has the same name).
+    bool unwritten_ = false;
 };

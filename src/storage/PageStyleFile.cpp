@@ -1,6 +1,7 @@
 #include "storage/PageStyleFile.h"
 
 #include "core/PageStore.h"
+#include "core/StyleRules.h"
 #include "platform/AnsiCodec.h"
 #include "platform/MessageBox.h"
 #include "platform/NativeName.h"
@@ -13,11 +14,12 @@
 namespace {
 
 // Users add words to a book in a text editor, so its style file may hold
-// fewer records than the book has pages, or zeros. Such pages take the
-// book's default look, whole, and the next save writes it as their records.
+// fewer records than the book has pages, or zeros, or records another
+// program made. Such a page takes the book's default look, whole, and the
+// next save writes it as its records; every other page keeps its own.
 void GiveDefaultLook(PageStore& store) {
     for (int page = 1; page <= store.PageCount; ++page) {
-        if (!IsShowableFont(store.PageFont(page))) {
+        if (!StyleRules::IsUsableStyle(store.PageFont(page), store.PageColor(page))) {
             store.PageFont(page) = store.DefaultFont;
             store.PageColor(page) = store.DefaultColor;
         }
@@ -47,13 +49,16 @@ bool PageStyleFile::LoadStyles() {
     }
 }
 
+std::string PageStyleFile::StyleBytes() {
+    std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, StyleFileName());
+    AnsiCodec codec;
+    StyleRecords::Put(bytes, store_, codec, families_);
+    return bytes;
+}
+
 bool PageStyleFile::SaveStyles() {
     try {
-        std::string name = StyleFileName();
-        std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, name);
-        AnsiCodec codec;
-        StyleRecords::Put(bytes, store_, codec, families_);
-        AtomicFile::Replace(files_, name, bytes);
+        AtomicFile::Replace(files_, StyleFileName(), StyleBytes());
         return true;
     } catch (const RunError& error) {
         Report(u"BinarySave Error-", error.Number());

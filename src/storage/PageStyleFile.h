@@ -28,6 +28,9 @@ public:
 
     // The style file's name for the book BookFile names now.
     std::string StyleFileName() const;
+    // What SaveStyles writes: the old file with the book's records put in.
+    // Failures throw RunError.
+    std::string StyleBytes();
 
 private:
     void Report(const char16_t* tag, int number);

@@ -36,6 +36,8 @@ std::u16string Settings::SettingsFileName() const {
 }
 
 void Settings::LoadSettings() {
+    // No folder to keep them in: the built-in defaults, as the caller set them.
+    if (settingsFolder_.empty()) return;
     bookFile_.INI.FileName = SettingsFileName();
     // Values go into the defaults as they are read; the first that fails
     // undoes them all.
@@ -70,6 +72,7 @@ bool Settings::ReadColor(const std::u16string& section, int32_t& color) {
 }
 
 void Settings::SaveSettings() {
+    if (settingsFolder_.empty()) return;
     bookFile_.INI.FileName = SettingsFileName();
     std::vector<clsINI::Value> values;
     values.push_back({u"カード綴", u"Ver",

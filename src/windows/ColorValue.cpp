@@ -2,10 +2,14 @@
 
 #include <QPalette>
 
+#include "core/StyleRules.h"
 #include "platform/RunError.h"
 
 std::optional<QColor> ColorValue::ToQColor(int32_t value)
 {
+    if (!StyleRules::IsColorValue(value)) {
+        return std::nullopt;
+    }
     const auto bits = static_cast<uint32_t>(value);
     if ((bits & 0xFF000000u) == 0) {
         return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
@@ -61,6 +65,7 @@ std::optional<QColor> ColorValue::SystemColor(unsigned index)
         {QPalette::Active, R::ToolTipText},      // tool tip text
         {QPalette::Active, R::ToolTipBase},      // tool tip background
     };
+    static_assert(std::size(roles) == StyleRules::SystemColorCount);
     if (index >= std::size(roles)) {
         return std::nullopt;
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/NativeName.h"
 #include "windows/Composition.h"
 
 namespace {
@@ -175,7 +176,11 @@ QStringList PageTextBox::LocalFiles(const QMimeData* data)
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
-            paths.append(url.toLocalFile());
+            // toLocalFile() turns bytes that are no UTF-8 into U+FFFD; the
+            // encoded path still holds them, and the file is named by them.
+            const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+            paths.append(QString::fromStdU16String(FromNativeName(std::string_view(bytes.constData(),
+                                                                                      static_cast<size_t>(bytes.size())))));
         }
     }
     return paths;

@@ -4,6 +4,7 @@
 
 #include "core/Book.h"
 #include "core/PageNames.h"
+#include "core/StyleRules.h"
 #include "platform/RunError.h"
 #include "windows/ColorValue.h"
 #include "windows/PageLabel.h"
@@ -13,9 +14,6 @@
 // text's font and colours, which wait for the page to go live.
 
 namespace {
-
-// Sizes beyond this take seconds to draw and fill no page.
-constexpr int16_t MaxFontPoints = 2048;
 
 void Refuse()
 {
@@ -138,10 +136,10 @@ void PageWindow::SetFontItalic(bool italic)
 
 void PageWindow::SetFontName(const std::u16string& name)
 {
-    const QString trimmed = FontFinder::Trimmed(name);
-    if (trimmed.isEmpty()) {
+    if (!StyleRules::IsFontName(name)) {
         Refuse();
     }
+    const QString trimmed = FontFinder::Trimmed(name);
     QFont font = font_;
     fonts_.ApplyFamily(font, trimmed);
     fontStandsIn_ = fonts_.Family(trimmed).compare(trimmed, Qt::CaseInsensitive) != 0;
@@ -150,7 +148,7 @@ void PageWindow::SetFontName(const std::u16string& name)
 
 void PageWindow::SetFontSize(int16_t points)
 {
-    if (points < 1 || points > MaxFontPoints) {
+    if (points < 1 || points > StyleRules::MaxFontPoints) {
         Refuse();
     }
     QFont font = font_;

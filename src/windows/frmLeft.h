@@ -56,7 +56,7 @@ public:
     std::u16string CoverCaption() const;
     // The cover names the book BookFile names now; the new book has no tool
     // tip, so the cover never names a file that a save would not write.
-    void ShowBookName();
+    void ShowBookName() override;
 
     bool IsBookOpen() const override;
     void SetToolTip(const std::u16string& text) override;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/FontRecord.h"
+#include "platform/NativeName.h"
 #include "platform/RunError.h"
 #include "storage/clsFileManage.h"
 #include "windows/ColorValue.h"
@@ -98,7 +99,7 @@ void frmLeft::SetCoverCaption()
     const std::u16string& name = bookFile_.Name();
     coverCaption_ = name == NewBookName ? std::u16string(u"カード綴") : name;
     // A "&" in a book's name is part of the name, not a keyboard mark.
-    opbSplash->setText(QString::fromStdU16String(coverCaption_).replace(QStringLiteral("&"), QStringLiteral("&&")));
+    opbSplash->setText(QString::fromStdU16String(ReadableName(coverCaption_)).replace(QStringLiteral("&"), QStringLiteral("&&")));
 }
 
 std::u16string frmLeft::CoverCaption() const
@@ -116,5 +117,5 @@ void frmLeft::ShowBookName()
 
 void frmLeft::SetToolTip(const std::u16string& text)
 {
-    opbSplash->setToolTip(QString::fromStdU16String(text));
+    opbSplash->setToolTip(QString::fromStdU16String(ReadableName(text)));
 }

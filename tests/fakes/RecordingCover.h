@@ -12,9 +12,11 @@ public:
         ToolTip = text;
         ++ToolTipCount;
     }
+    void ShowBookName() override { ++BookNameCount; }
     int32_t BackColor() const override { return Color; }
 
     std::u16string ToolTip;
     int ToolTipCount = 0;
+    int BookNameCount = 0;
     int32_t Color = 0x00FFC0C0;
 };

@@ -54,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(again.Extension() == file.Extension());
     }
 
-    // The name on its way to the file system and back: only a lone
-    // surrogate, which no file name can hold, changes.
-    FUZZ_CHECK(FromNativeName(NativeName(composed)) == WithoutLoneSurrogates(composed));
+    // The name on its way to the file system and back: the bytes come back
+    // byte for byte, and a name without lone surrogates (which stand for
+    // bytes that are no UTF-8, or for nothing) comes back unit for unit.
+    const std::string bytes = NativeName(composed);
+    FUZZ_CHECK(NativeName(FromNativeName(bytes)) == bytes);
+    if (WithoutLoneSurrogates(composed) == composed) FUZZ_CHECK(FromNativeName(bytes) == composed);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QListView>
 #include <QTreeView>
@@ -18,6 +20,9 @@
 #include "fakes/RecordingMessageBox.h"
 #include "menus/FontDialog.h"
 #include "menus/QtCommonDialog.h"
+#include "platform/NativeName.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,6 +177,42 @@ TEST_F(QtCommonDialogTest, SaveAsksBeforeOverwriting)
     cmdFile.ShowSave();
     EXPECT_EQ(messages.Boxes.size(), 2u);
     EXPECT_EQ(cmdFile.FileName, Path("fresh.txt").toStdU16String());
+}
+
+// Qt shows bytes that are no UTF-8 as U+FFFD; the name chosen must still be
+// the file's own bytes, in the open dialog and in Save As.
+TEST_F(QtCommonDialogTest, NamesThatAreNoUtf8AreChosenByTheirBytes)
+{
+    const std::string base = QFile::encodeName(folder.path()).toStdString();
+    const std::string book = base + "/\x92\x50\x8c\xea.txt";
+    const std::string shelf = base + "/\x83\x4a";  // a folder, "カ" in code page 932
+    std::ofstream(book) << "x\r\n";
+    ASSERT_EQ(::mkdir(shelf.c_str(), 0755), 0);
+    std::ofstream(shelf + "/old.txt") << "x\r\n";
+
+    // Qt's own clean-up cannot name these.
+    struct Remove {
+        std::string book, shelf;
+        ~Remove() { std::filesystem::remove(book), std::filesystem::remove_all(shelf); }
+    } remove{book, shelf};
+    const auto shown = [](const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); };
+
+    // Save As from a book in that folder, keeping the folder.
+    cmdFile.FileName = FromNativeName(shelf + "/old.txt");
+    Choose(shown(shelf) + QStringLiteral("/new.txt"));
+    cmdFile.ShowSave();
+    ASSERT_EQ(NativeName(cmdFile.FileName), shelf + "/new.txt");
+    // Over a file there, after the question that names it readably.
+    messages.Answers = {MessageBox::Yes};
+    Choose(shown(shelf) + QStringLiteral("/old.txt"));
+    cmdFile.ShowSave();
+    ASSERT_EQ(NativeName(cmdFile.FileName), shelf + "/old.txt");
+    ASSERT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(messages.Boxes[0].Text, u"old.txt は既に存在します。\n上書きしますか？");
+
+    Choose(shown(book));
+    cmdFile.ShowOpen();
+    EXPECT_EQ(NativeName(cmdFile.FileName), book);
 }
 
 TEST_F(QtCommonDialogTest, FontDialogStartsFromThePropertiesAndReturnsTheChoice)

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -49,10 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/usr/bin", false, "/home/単語/", "", ""},
                      u"/home/単語/.config/cardtsuzuri", u"/home/単語/.local/share/cardtsuzuri",
                      false},
-        FolderChoice{"without a home there is only the program folder",
-                     {"/usr/bin", false, "", "/c", "/d"}, u"/usr/bin", u"/usr/bin", true},
+        FolderChoice{"without a home the base directories set still count",
+                     {"/usr/bin", false, "", "/c", "/d"}, u"/c/cardtsuzuri", u"/d/cardtsuzuri", false},
+        FolderChoice{"without a home, one base directory: the other folder is none",
+                     {"/usr/bin", false, "", "", "/d"}, u"", u"/d/cardtsuzuri", false},
+        FolderChoice{"without any home nothing is kept, least of all under /usr",
+                     {"/usr/bin", false, "", "", ""}, u"", u"", false},
         FolderChoice{"a relative home is no home",
-                     {"/opt/k", false, "home", "", ""}, u"/opt/k", u"/opt/k", true}),
+                     {"/opt/k", false, "home", "", "dat"}, u"", u"", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class ProgramFoldersOnDisk : public ::testing::Test {
@@ -95,6 +101,46 @@ TEST_F(ProgramFoldersOnDisk, TheUsersFoldersAreMadeOnFirstUse)
     // Made again over what is there, nothing fails.
     CreateProgramFolders({FromNativeName(settings.string()), FromNativeName(books.string()), false});
     EXPECT_TRUE(std::filesystem::is_directory(books / "Data"));
+}
+
+// A home that is no folder is no home: the password database's, if that
+// one is a folder, or none at all.
+TEST_F(ProgramFoldersOnDisk, OnlyAnExistingAbsoluteHomeCounts)
+{
+    const char* saved = std::getenv("HOME");
+    const std::string before = saved ? saved : "";
+    const std::string fallback = [] {
+        ::unsetenv("HOME");
+        return ProgramFolderFacts().Home;
+    }();
+    EXPECT_TRUE(fallback.empty() || (fallback.front() == '/' && std::filesystem::is_directory(fallback)));
+    const struct {
+        std::string home;
+        std::string expected;
+    } cases[] = {{root_.string(), root_.string()}, {"", fallback}, {"home", fallback},
+                 {(root_ / "missing").string(), fallback}};
+    for (const auto& c : cases) {
+        ::setenv("HOME", c.home.c_str(), 1);
+        EXPECT_EQ(ProgramFolderFacts().Home, c.expected) << c.home;
+    }
+    if (saved) {
+        ::setenv("HOME", before.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
+TEST_F(ProgramFoldersOnDisk, NoFolderIsMadeWhereThereIsNone)
+{
+    const std::filesystem::path books = root_ / "share";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root_);
+    CreateProgramFolders({u"", FromNativeName(books.string()), false});
+    CreateProgramFolders({u"", u"", false});
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_directory(books / "Data"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "Data"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "cardtsuzuri"));
 }
 
 TEST_F(ProgramFoldersOnDisk, NothingIsMadeBesideTheProgram)

@@ -53,15 +53,17 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // Killed saves leave only temporary files of the book's files, named for
-    // a killed child; a save killed early may not have removed the earlier.
+    // Killed saves leave only temporary files of the book's files; a save
+    // killed early may not have removed the earlier.
     void ExpectOnlyLeftovers() const
     {
-        std::set<std::string> allowed{(folder.Path() / "b.txt").string(), (folder.Path() / "b.kdt").string()};
-        for (pid_t child : children)
-            for (const char* name : {"b.txt", "b.kdt"}) allowed.insert(AtomicFileTemp::NameFor(folder.Path() / name, child));
-        for (const auto& entry : fs::directory_iterator(folder.Path()))
-            EXPECT_EQ(allowed.count(entry.path().string()), 1u) << entry.path();
+        const std::set<std::string> books{"b.txt", "b.kdt"};
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename();
+            EXPECT_TRUE(books.count(name) == 1 || AtomicFileTemp::IsTempOf(folder.Path() / "b.txt", name) ||
+                        AtomicFileTemp::IsTempOf(folder.Path() / "b.kdt", name))
+                << entry.path();
+        }
     }
 
     std::vector<pid_t> children;

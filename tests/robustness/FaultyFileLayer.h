@@ -113,6 +113,31 @@ public:
     {
         return Fails("list", folder) ? -Errno : posix_.ListFolder(folder, names);
     }
+    int Lstat(const std::string& path, struct stat* status) override
+    {
+        return Fails("lstat", path) ? -Errno : posix_.Lstat(path, status);
+    }
+    int ReadLink(const std::string& path, std::string& target) override
+    {
+        return Fails("readlink", path) ? -Errno : posix_.ReadLink(path, target);
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override
+    {
+        return Fails("rename", to) ? -Errno : posix_.RenameNoReplace(from, to);
+    }
+    int Lock(int fd) override { return Fails("lock", names_[fd]) ? -Errno : posix_.Lock(fd); }
+    int ListAttributes(const std::string& path, std::vector<std::string>& names) override
+    {
+        return Fails("listxattr", path) ? -Errno : posix_.ListAttributes(path, names);
+    }
+    int GetAttribute(const std::string& path, const std::string& name, std::string& value) override
+    {
+        return Fails("getxattr", path) ? -Errno : posix_.GetAttribute(path, name, value);
+    }
+    int SetAttribute(int fd, const std::string& name, const std::string& value) override
+    {
+        return Fails("setxattr", names_[fd]) ? -Errno : posix_.SetAttribute(fd, name, value);
+    }
 
 private:
     bool Went(const char* kind, const std::string& path) const

@@ -77,12 +77,15 @@ protected:
             EXPECT_EQ(bytes, files.Replaced(Path(name)) ? newBytes : oldBytes) << name;
     }
 
-    // The failures a save may survive without a word: closing a file read,
-    // finding or removing leftovers, and a folder that refuses the new file.
+    // The failures a save may survive without a word: closing a file read
+    // or put in place, finding, locking or removing leftovers, a folder that
+    // refuses the new file, and attributes that cannot be read, which send
+    // the save in place.
     bool Harmless(const std::string& failed) const
     {
-        return failed == "close" || failed == "stat" || failed == "list" || failed == "unlink" ||
-               (failed == "open" && fault().error == EACCES);
+        return failed == "close" || failed == "stat" || failed == "list" || failed == "unlink" || failed == "lock" ||
+               failed == "listxattr" || failed == "getxattr" ||
+               (fault().error == EACCES && (failed == "open" || failed == "fstat" || failed == "lstat"));
     }
 };
 
@@ -120,7 +123,6 @@ TEST_P(SaveFaultTest, ABookSaveLosesNothing)
         SCOPED_TRACE("the failed call: " + failed);
         ExpectOldOrNew(textName, oldText, newText);
         ExpectOldOrNew(stylesName, oldStyles, newStyles);
-        const bool stylesTouched = files.Replaced(Path(stylesName)) || files.WrittenInPlace(Path(stylesName));
         const size_t leftovers = static_cast<size_t>(std::count_if(
             files.Calls.begin(), files.Calls.end(), [](const auto& call) { return call.kind == "unlink" && call.failed; }));
         files.Arm(0, 0, false);
@@ -128,20 +130,21 @@ TEST_P(SaveFaultTest, ABookSaveLosesNothing)
         const std::string text = folder.Read(textName);
         const std::string styles = folder.Read(stylesName);
         // Only a temporary file that could not be removed may stay, until
-        // the next save.
-        EXPECT_EQ(folder.Entries(), 2u + leftovers) << "a temporary file is left";
+        // the next save or the clean-up of the same one.
+        EXPECT_GE(folder.Entries(), 2u);
+        EXPECT_LE(folder.Entries(), 2u + leftovers) << "a temporary file is left";
         EXPECT_EQ(OpenDescriptors(), descriptors);
         ASSERT_LE(messages.Boxes.size(), 1u) << Messages();
         const std::string number = std::to_string(fault().number);
         if (!saved) {
-            EXPECT_EQ(Messages(), "File_Save Error-" + number);
+            // Whichever file failed, the book stays changed, and the styles
+            // never take their place before the text.
+            EXPECT_TRUE(Messages() == "File_Save Error-" + number || Messages() == "BinarySave Error-" + number)
+                << Messages();
             EXPECT_TRUE(book.Flags.BookEdited && book.Flags.EvenColorChanged);
-            EXPECT_FALSE(stylesTouched);
-        } else if (!messages.Boxes.empty()) {
-            EXPECT_EQ(Messages(), "BinarySave Error-" + number);
-            EXPECT_FALSE(book.Flags.Any());
-            EXPECT_EQ(text, newText);
+            EXPECT_FALSE(text == oldText && styles == newStyles);
         } else {
+            EXPECT_TRUE(messages.Boxes.empty()) << Messages();
             EXPECT_TRUE(Harmless(failed)) << failed;
             EXPECT_FALSE(book.Flags.Any());
             EXPECT_EQ(text, newText);
@@ -178,7 +181,7 @@ TEST_P(SaveFaultTest, ASettingsSaveLosesNothing)
         ExpectOldOrNew("Default.ini", oldFile, newFile);
         files.Arm(0, 0, false);
 
-        EXPECT_EQ(folder.Entries(), failed == "unlink" ? 2u : 1u) << "a temporary file is left";
+        EXPECT_LE(folder.Entries(), failed == "unlink" ? 2u : 1u) << "a temporary file is left";
         EXPECT_EQ(OpenDescriptors(), descriptors);
         EXPECT_TRUE(messages.Boxes.empty()) << "settings are saved silently";
 

@@ -65,6 +65,7 @@ protected:
 TEST_P(PagesBeyondStylesTest, EveryPageShowsAWholeLookAndIsSavedWithIt)
 {
     const StyleCase& c = GetParam();
+    left.RefuseLikeWindows = right.RefuseLikeWindows = true;
     book.Store.DefaultColor = DefaultColor;
     folder.Write("words.txt", "one\r\ntwo\r\nthree\r\nfour\r\n");
     folder.Write("words.kdt", c.styles);
@@ -106,7 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                   ArialStyles(4).replace(58 * 2, 15, std::string(15, '\0')),
                   {true, false, true, true}},
         StyleCase{"a record cut before its size", ArialStyles(4).substr(0, 58 * 4 + 15),
-                  {true, true, true, false}}),
+                  {true, true, true, false}},
+        // Records the windows cannot show reset their own page only.
+        StyleCase{"a font of 3000 points", ArialStyles(4).replace(58 * 1 + 15, 2, "\xB8\x0B"),
+                  {false, true, true, true}},
+        StyleCase{"a font of 2049 points", ArialStyles(4).replace(58 * 2 + 15, 2, "\x01\x08"),
+                  {true, false, true, true}},
+        StyleCase{"a page colour that is not RGB", ArialStyles(4).replace(29 * 3, 4, "\x01\x02\x03\x04"),
+                  {true, false, true, true}},
+        StyleCase{"an unknown system colour", ArialStyles(4).replace(29 * 7, 4, std::string("\x19\0\0\x80", 4)),
+                  {true, true, true, false}},
+        StyleCase{"a text colour that is not RGB", ArialStyles(4).replace(58 * 3 + 25, 4, std::string("\0\0\0\x7F", 4)),
+                  {true, true, false, true}}),
     [](const ::testing::TestParamInfo<StyleCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

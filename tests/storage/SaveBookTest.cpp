@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 
 #include "BookCommandsFixture.h"
+#include "platform/NativeName.h"
 
 namespace {
 
@@ -41,16 +45,25 @@ TEST_F(SaveBookTest, ANewBookGoesToTheDataFolder)
     EXPECT_FALSE(book.Flags.Any());
 }
 
-TEST_F(SaveBookTest, AFailedStyleFileStillCountsAsSaved)
+// The pair stays in step: nothing is written when the style file cannot be,
+// and the book stays changed so that End, New and Open ask again.
+TEST_F(SaveBookTest, AStyleFileThatCannotBeWrittenKeepsTheBookChanged)
 {
     MakePages(2);
     bookFile.SetFileName(folder.File("b.txt"));
+    folder.Write("b.txt", "old\r\n");
     fs::create_directory(folder.Path() / "b.kdt");
     book.Flags.OddFontChanged = true;
-    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_FALSE(commands.SaveBook(false));
     EXPECT_EQ(LastMessage(), u"BinarySave Error-75");
-    EXPECT_EQ(folder.Read("b.txt"), "p1\r\np2\r\n");
-    EXPECT_FALSE(book.Flags.Any());
+    EXPECT_EQ(folder.Read("b.txt"), "old\r\n");
+    EXPECT_EQ(folder.Entries(), 2u) << "a temporary file is left";
+    EXPECT_TRUE(book.Flags.OddFontChanged);
+
+    messages.Answers = {MessageBox::Yes};
+    commands.NewBook();
+    EXPECT_EQ(book.Store.PageCount, 2);
+    EXPECT_EQ(book.Store.PageText(1), u"p1") << "New went on after a failed save";
 }
 
 TEST_F(SaveBookTest, AReadOnlyFileIsRefusedAndKept)
@@ -111,6 +124,110 @@ TEST_F(SaveBookTest, NewStopsWhenItsSaveDoesNotHappen)
     commands.NewBook();
     EXPECT_EQ(folder.Read("kept.txt"), "p1\r\np2\r\np3\r\n");
     EXPECT_EQ(book.Store.PageCount, 2);
+}
+
+// A book neither read from its file nor written by this run takes the
+// first name under which neither its text nor its style file exists.
+struct FreeNameCase {
+    const char* what;
+    std::vector<std::string> existing;
+    std::string saved;
+};
+
+class FreeNameTest : public BookCommandsFixture, public ::testing::WithParamInterface<FreeNameCase> {};
+
+TEST_P(FreeNameTest, ANewBookNeverReplacesAnother)
+{
+    fs::create_directory(folder.Path() / "Data");
+    for (const std::string& name : GetParam().existing) folder.Write("Data/" + name, "yesterday\r\n");
+    commands.NameNewBook();
+    dialog.FileName = bookFile.FileName();
+    MakePages(2);
+    ASSERT_TRUE(commands.SaveBook(false));
+    for (const std::string& name : GetParam().existing) EXPECT_EQ(folder.Read("Data/" + name), "yesterday\r\n");
+    EXPECT_EQ(folder.Read("Data/" + GetParam().saved), "p1\r\np2\r\n");
+    const std::u16string savedName = folder.Folder() + u"/Data/" + FromNativeName(GetParam().saved);
+    EXPECT_EQ(bookFile.FileName(), savedName);
+    EXPECT_EQ(cover.ToolTip, savedName);
+    EXPECT_EQ(dialog.FileName, savedName);
+    EXPECT_GE(cover.BookNameCount, 1) << "the cover keeps showing the old name";
+
+    // Written by this run, the book now saves over its own file.
+    book.Store.PageText(1) = u"again";
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("Data/" + GetParam().saved), "again\r\np2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FreeNameTest,
+    ::testing::Values(FreeNameCase{"an empty folder", {}, "新規カード.txt"},
+                      FreeNameCase{"yesterday's book", {"新規カード.txt", "新規カード.kdt"}, "新規カード (2).txt"},
+                      FreeNameCase{"a style file alone", {"新規カード.kdt"}, "新規カード (2).txt"},
+                      FreeNameCase{"two books and a gap",
+                                   {"新規カード.txt", "新規カード (2).txt", "新規カード (4).txt"},
+                                   "新規カード (3).txt"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(SaveBookTest, ABookReadFromItsFileOrChosenSavesOverIt)
+{
+    folder.Write("b.txt", "old\r\n");
+    OpenWithoutDialog("b.txt");
+    book.Store.PageText(1) = u"new";
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("b.txt"), "new\r\n\r\n");
+
+    // Save As asked before it let an existing file be chosen.
+    folder.Write("c.txt", "other\r\n");
+    dialog.ChosenFileName = folder.File("c.txt");
+    ASSERT_TRUE(commands.SaveBook(true));
+    EXPECT_EQ(folder.Read("c.txt"), "new\r\n\r\n");
+
+    // A book named at start-up that was not there, made meanwhile elsewhere.
+    bookFile.SetFileName(folder.File("d.txt"));
+    book.Store.ClearBook();
+    commands.OpenWithoutDialog = true;
+    commands.OpenBook();
+    folder.Write("d.txt", "made meanwhile\r\n");
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("d.txt"), "made meanwhile\r\n");
+    EXPECT_EQ(folder.Read("d (2).txt"), "\r\n\r\n");
+
+    // A link named at start-up that points to no file yet: the save makes
+    // the file it points to, under that name.
+    fs::create_symlink("target.txt", folder.Path() / "e.txt");
+    bookFile.SetFileName(folder.File("e.txt"));
+    book.Store.ClearBook();
+    commands.OpenWithoutDialog = true;
+    commands.OpenBook();
+    ASSERT_TRUE(commands.SaveBook(false));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "e.txt"));
+    EXPECT_EQ(folder.Read("target.txt"), "\r\n\r\n");
+}
+
+// A file that appears under the free name between the search and the save
+// is not replaced either.
+TEST_F(SaveBookTest, AFileMadeDuringTheSaveIsNotReplaced)
+{
+    class Racing : public PosixFileLayer {
+    public:
+        std::string MadeAt;
+        int Open(const std::string& path, int flags, mode_t mode) override
+        {
+            if ((flags & O_CREAT) && !MadeAt.empty()) std::ofstream(std::exchange(MadeAt, "")) << "theirs\r\n";
+            return PosixFileLayer::Open(path, flags, mode);
+        }
+    } racing;
+    BookCommands raced{book, bookFile, dialog, messages, cover, folder.Folder(), racing};
+    fs::create_directory(folder.Path() / "Data");
+    raced.NameNewBook();
+    racing.MadeAt = (folder.Path() / "Data" / "新規カード.txt").string();
+    book.Flags.BookEdited = true;
+    EXPECT_FALSE(raced.SaveBook(false));
+    EXPECT_EQ(LastMessage(), u"File_Save Error-75");
+    EXPECT_EQ(folder.Read("Data/新規カード.txt"), "theirs\r\n");
+    EXPECT_TRUE(book.Flags.BookEdited);
+    ASSERT_TRUE(raced.SaveBook(false));
+    EXPECT_EQ(folder.Read("Data/新規カード (2).txt"), "\r\n\r\n");
 }
 
 }  // namespace

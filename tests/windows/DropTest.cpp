@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/NativeName.h"
 #include "windows/DropSequence.h"
 
 namespace {
@@ -67,6 +68,28 @@ TEST_F(DropTest, LeftPageOpensEveryFileAndRightPageTheFirst)
         EXPECT_EQ(drops.Calls, Opened(c.opened));
     }
     EXPECT_TRUE(messages.Boxes.empty());
+}
+
+// A file manager names a file by its bytes: a Shift-JIS name unpacked from a
+// Windows archive arrives percent-encoded and must open under those bytes.
+TEST_F(DropTest, ADroppedNameKeepsItsBytes)
+{
+    const struct {
+        const char* uri;
+        std::string bytes;
+    } cases[] = {
+        {"file:///books/%92%50%8C%EA.txt", "/books/\x92\x50\x8c\xea.txt"},
+        {"file:///books/%E5%8D%98%20%E8%AA%9E.txt", "/books/\xe5\x8d\x98 \xe8\xaa\x9e.txt"},
+        {"file:///b%83%4A/100%25.txt", "/b\x83\x4a/100%.txt"},
+    };
+    for (const auto& c : cases) {
+        drops.Calls.clear();
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), QByteArray(c.uri) + "\r\n");
+        EXPECT_EQ(Drop(left, data), Qt::CopyAction) << c.uri;
+        ASSERT_EQ(drops.Calls.size(), 1u) << c.uri;
+        EXPECT_EQ(NativeName(drops.Calls[0]), "clear+open " + c.bytes) << c.uri;
+    }
 }
 
 TEST_F(DropTest, DropsWithoutFileNamesDoNothing)

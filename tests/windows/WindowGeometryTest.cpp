@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+
+#include "platform/NativeName.h"
 #include "windows/ColorValue.h"
 
 namespace {
@@ -141,6 +143,19 @@ TEST_P(CoverTitleTest, CaptionAndToolTipFollowTheBookFile)
     left.CloseBook();
     EXPECT_EQ(left.CoverCaption(), u"other");
     EXPECT_EQ(left.opbSplash->toolTip(), QStringLiteral("/books/other.txt"));
+}
+
+// A name in Shift-JIS bytes (from a Windows archive) is shown as Shift-JIS,
+// while the book keeps its bytes.
+class CoverNameTest : public WindowFixture {};
+
+TEST_F(CoverNameTest, ReadsANameThatIsNoUtf8AsShiftJis)
+{
+    bookFile.SetFileName(FromNativeName("/books/\x92\x50\x8c\xea.txt"));
+    left.Initialise();
+    EXPECT_EQ(left.opbSplash->text(), QStringLiteral("単語"));
+    EXPECT_EQ(left.opbSplash->toolTip(), QStringLiteral("/books/単語.txt"));
+    EXPECT_EQ(NativeName(bookFile.FileName()), "/books/\x92\x50\x8c\xea.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(
