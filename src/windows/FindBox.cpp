@@ -136,8 +136,11 @@ bool FindBox::FindKey(int key, Qt::KeyboardModifiers modifiers)
         emit searchRequested(!shift);
         return true;
     case Qt::Key_Escape:
-        hide();
+        // The page asks for the keyboard while the box still holds it: a
+        // window manager hands it over within the program, where it might
+        // refuse a request that comes after the box has gone.
         emit closed();
+        hide();
         return true;
     default:
         return false;

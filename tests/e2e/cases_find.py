@@ -104,6 +104,10 @@ def find_in_a_book_of_2000_pages(exe, _fixtures):
 
         session.keys(box, "Escape")
         wait_for(lambda: find_box(session) is None, "the find box to close")
+        # A window manager hands the keyboard over in its own time, as it does
+        # before a person's next key; the page it reaches must be the left one.
+        wait_for(lambda: session.x("xdotool", "getwindowfocus", check_status=False).strip()
+                 == left["id"], "the keyboard back in the left page")
         # No window is named: the keys go where the program put the keyboard.
         session.xdotool("type", "--delay", "30", "pear")
         session.settle()
