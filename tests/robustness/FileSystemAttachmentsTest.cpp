@@ -200,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Users, TooLargeTest, ::testing::Bool(),
 // same message, not a crash.
 TEST_F(RealFileSystemTest, AFileMemoryCannotHoldIsRefused)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
     folder.Write("big.txt", "");
     ASSERT_EQ(::truncate((folder.Path() / "big.txt").c_str(), off_t{900} << 20), 0);
     MakePages(3, u"mine");
