@@ -1,6 +1,7 @@
 #include "menus/DialogFileName.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <dirent.h>
@@ -43,6 +44,18 @@ QString Shown(const std::u16string& name)
 {
     const std::string bytes = NativeName(name);
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+Start StartOf(const std::u16string& name)
+{
+    const QFileInfo shown(Shown(name));
+    Start start{shown.absolutePath(), shown.fileName()};
+    while (start.Folder.contains(QChar::ReplacementCharacter) && !QFileInfo(start.Folder).isDir()) {
+        const QFileInfo folder(start.Folder);
+        start.File = folder.fileName() + QLatin1Char('/') + start.File;
+        start.Folder = folder.path();
+    }
+    return start;
 }
 
 std::u16string Chosen(const QString& chosen)

@@ -59,10 +59,10 @@ void QtCommonDialog::prepareFileDialog(QFileDialog& dialog) const
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
-    const QFileInfo start(DialogFileName::Shown(FileName));
     if (!FileName.empty()) {
-        dialog.setDirectory(start.absolutePath());
-        dialog.selectFile(start.fileName());
+        const DialogFileName::Start start = DialogFileName::StartOf(FileName);
+        dialog.setDirectory(start.Folder);
+        dialog.selectFile(start.File);
     }
     FileDialogWidth::Fit(dialog);
 }

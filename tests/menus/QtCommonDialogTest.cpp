@@ -213,6 +213,29 @@ TEST_F(QtCommonDialogTest, NamesThatAreNoUtf8AreChosenByTheirBytes)
     Choose(shown(book));
     cmdFile.ShowOpen();
     EXPECT_EQ(NativeName(cmdFile.FileName), book);
+
+    // As offered, Open and Save As keep the book's folder, whichever folder
+    // the dialog was in before.
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        cmdFile.FileName = FromNativeName(shelf + "/old.txt");
+        messages.Answers = {MessageBox::Yes};
+        script.Answers.push_back([](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setDirectory(QDir::rootPath());
+            return static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_THROW(save ? cmdFile.ShowSave() : cmdFile.ShowOpen(), RunError);
+        const QString offered = shown(shelf) + QStringLiteral("/old.txt");
+        script.Answers.push_back([&](QDialog& dialog) {
+            EXPECT_EQ(static_cast<QFileDialog&>(dialog).selectedFiles().value(0).toStdString(), offered.toStdString());
+            // Elsewhere Qt's own "not found" box would wait for an answer.
+            return static_cast<QFileDialog&>(dialog).selectedFiles().value(0) == offered
+                       ? Accept(dialog)
+                       : static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_NO_THROW(save ? cmdFile.ShowSave() : cmdFile.ShowOpen());
+        EXPECT_EQ(NativeName(cmdFile.FileName), shelf + "/old.txt");
+    }
 }
 
 TEST_F(QtCommonDialogTest, FontDialogStartsFromThePropertiesAndReturnsTheChoice)
