@@ -65,7 +65,8 @@ void PointerInput::Handle(QEvent::Type type, const QMouseEvent& mouse)
                 links_.Popups->PopUpMainMenu(false);
             }
         } else if (left || button == 1) {
-            left_.lblMenu_MouseDown(button, shift, x, y);
+            left_.lblMenu_MouseDown(button, shift, x, y,
+                                    MousePositionAt(mouse.globalPosition().toPoint()));
         }
         break;
     case QEvent::MouseMove:

@@ -8,6 +8,7 @@
 #include "windows/CoverButton.h"
 #include "windows/PageWindow.h"
 #include "windows/WindowLinks.h"
+#include "windows/modMousePosition.h"
 
 class clsFileManage;
 class frmRight;
@@ -33,7 +34,12 @@ public:
 
     void SizeFit();
     void opbSplash_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
-    void lblMenu_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    // A press handled late, on a busy machine, finds the pointer already
+    // moved on: the grab is measured from where the press says the button
+    // went down, else the book would trail the pointer for the whole drag.
+    // Without the press's place, the pointer is read from the screen.
+    void lblMenu_MouseDown(int16_t Button, int16_t Shift, float X, float Y,
+                           const MousePosition& pressedAt = GetCursorTwips());
     void lblMenu_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void lblMenu_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
     // One step of a drag, which ends where the pointer is once the left

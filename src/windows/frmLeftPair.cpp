@@ -48,17 +48,17 @@ frmLeft::Point frmLeft::RightPagePosition() const
     return {NearestInt32(window.Left + window.Width + PageGap), NearestInt32(window.Top)};
 }
 
-void frmLeft::lblMenu_MouseDown(int16_t Button, int16_t, float, float)
+void frmLeft::lblMenu_MouseDown(int16_t Button, int16_t, float, float,
+                                const MousePosition& pressedAt)
 {
     if (Button == 2) {
         if (links_.Popups != nullptr) {
             links_.Popups->PopUpMainMenu(true);
         }
     } else if (Button == 1) {
-        const MousePosition pointer = GetCursorTwips();
         Dragging_ = true;
-        GrabOffsetX_ = pointer.TwipsX - Twips().Left;
-        GrabOffsetY_ = pointer.TwipsY - Twips().Top;
+        GrabOffsetX_ = pressedAt.TwipsX - Twips().Left;
+        GrabOffsetY_ = pressedAt.TwipsY - Twips().Top;
         dragFollow_->start();
     }
 }

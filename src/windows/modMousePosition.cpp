@@ -8,7 +8,11 @@
 
 MousePosition GetCursorTwips()
 {
-    const QPoint pixels = QCursor::pos();
+    return MousePositionAt(QCursor::pos());
+}
+
+MousePosition MousePositionAt(const QPoint& pixels)
+{
     const QScreen* screen = QGuiApplication::screenAt(pixels);
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();

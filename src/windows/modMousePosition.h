@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QPoint;
+
 // The pointer on the screen, in pixels and in twips.
 struct MousePosition {
     int32_t PixelX = 0;
@@ -10,6 +12,10 @@ struct MousePosition {
     int32_t TwipsY = 0;
 };
 
-// Reads the pointer from the screen, never from an event, since an event's
-// place is relative to a window that moves under the pointer while dragged.
+// Reads the pointer from the screen, never from an event's place in its
+// window, since the window moves under the pointer while dragged.
 MousePosition GetCursorTwips();
+
+// The record of a place on the screen in pixels, such as the place a press
+// reported for the pointer.
+MousePosition MousePositionAt(const QPoint& pixels);

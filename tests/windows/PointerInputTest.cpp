@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -20,17 +21,21 @@ protected:
         OpenBook();
     }
 
+    // The event reports the pointer where it stands, unless told where it
+    // stood when the event happened.
     static void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button,
-                     Qt::MouseButtons held)
+                     Qt::MouseButtons held, std::optional<QPoint> at = std::nullopt)
     {
-        const QPointF local(5, 5);
-        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        const QPointF global = at.value_or(QCursor::pos());
+        QMouseEvent event(type, target->mapFromGlobal(global), global, button, held,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
 
-    static void Press(QWidget* t, Qt::MouseButton b = Qt::LeftButton)
+    static void Press(QWidget* t, Qt::MouseButton b = Qt::LeftButton,
+                      std::optional<QPoint> at = std::nullopt)
     {
-        Send(t, QEvent::MouseButtonPress, b, b);
+        Send(t, QEvent::MouseButtonPress, b, b, at);
     }
     static void Release(QWidget* t, Qt::MouseButton b = Qt::LeftButton)
     {
@@ -76,6 +81,22 @@ TEST_F(PointerInputTest, EitherHandleDragsThePairWithTheGrabOffset)
         // again (a press elsewhere, then a slide over the handle).
         MoveTo(handle, start + QPoint(0, 0));
         EXPECT_EQ(LeftPixels(), start + QPoint(60, 50));
+    }
+}
+
+// On a busy machine the press may be handled only after the pointer has moved
+// on; the handle must stay under the pointer all the same.
+TEST_F(PointerInputTest, APressHandledLateGrabsWhereTheButtonWentDown)
+{
+    for (QWidget* handle : {static_cast<QWidget*>(left.lblMenu), static_cast<QWidget*>(right.lblMenu)}) {
+        const QPoint start = LeftPixels();
+        const QPoint down = start + QPoint(100, 40);
+        QCursor::setPos(down + QPoint(30, 20));
+        Press(handle, Qt::LeftButton, down);
+        MoveTo(handle, down + QPoint(50, -60));
+        EXPECT_EQ(LeftPixels(), start + QPoint(50, -60));
+        ExpectRightBesideLeft();
+        Release(handle);
     }
 }
 
