@@ -3,28 +3,18 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "windows/XcbAtoms.h"
+
 namespace {
 
 using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 Reply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                xcb_atom_t type, uint32_t longs)
@@ -49,15 +39,15 @@ bool ManagedByOpenbox(xcb_connection_t* connection, xcb_window_t window)
     if (root == XCB_WINDOW_NONE) {
         return false;
     }
-    const Reply check = Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+    const Reply check = Property(connection, root, XcbAtoms::Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
                                  XCB_ATOM_WINDOW, 1);
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) {
         return false;
     }
     const xcb_window_t manager =
         *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
-    const Reply name = Property(connection, manager, Atom(connection, "_NET_WM_NAME"),
-                                Atom(connection, "UTF8_STRING"), 16);
+    const Reply name = Property(connection, manager, XcbAtoms::Atom(connection, "_NET_WM_NAME"),
+                                XcbAtoms::Atom(connection, "UTF8_STRING"), 16);
     if (!name || name->format != 8) {
         return false;
     }
@@ -69,8 +59,8 @@ bool ManagedByOpenbox(xcb_connection_t* connection, xcb_window_t window)
 // Qt's own types stay behind the toolbar, for whoever reads past the first.
 void PutToolbarFirst(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t property = Atom(connection, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t toolbar = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+    const xcb_atom_t property = XcbAtoms::Atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t toolbar = XcbAtoms::Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
     std::vector<xcb_atom_t> types{toolbar};
     const Reply reply = Property(connection, window, property, XCB_ATOM_ATOM, 16);
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
@@ -87,9 +77,7 @@ void PutToolbarFirst(xcb_connection_t* connection, xcb_window_t window)
 
 void DialogTypeHint::Apply(QWidget& dialog)
 {
-    // Other platforms may answer for X11 without a connection to it.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = XcbAtoms::Connection();
     if (connection == nullptr || !dialog.isWindow()) {
         return;
     }

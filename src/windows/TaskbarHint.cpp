@@ -4,30 +4,20 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-namespace {
+#include "windows/XcbAtoms.h"
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+namespace {
 
 // The window is not mapped yet: the state is its own property to write,
 // kept with whatever other states it already holds.
 void AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = XcbAtoms::Atom(connection, "_NET_WM_STATE");
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -38,7 +28,7 @@ void AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
         states.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
     }
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t skip = Atom(connection, name);
+        const xcb_atom_t skip = XcbAtoms::Atom(connection, name);
         if (std::find(states.begin(), states.end(), skip) == states.end()) {
             states.push_back(skip);
         }
@@ -64,9 +54,7 @@ bool TaskbarHint::eventFilter(QObject* watched, QEvent* event)
     // Qt sends the show event after the native window exists and before it
     // maps it.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
-        // Other platforms may answer for X11 without a connection to it.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+        xcb_connection_t* connection = XcbAtoms::Connection();
         auto* window = static_cast<QWidget*>(watched);
         if (connection != nullptr && window->isWindow()) {
             AddSkipStates(connection, static_cast<xcb_window_t>(window->winId()));
