@@ -90,6 +90,23 @@ void DialogPlacement::learnFrame(QDialog& dialog)
     }
 }
 
+void DialogPlacement::keepOnScreen(QDialog& dialog) const
+{
+    const QRect client = dialog.geometry();
+    const QRect framed = dialog.frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                         framed.right() - client.right(), framed.bottom() - client.bottom());
+    const QScreen* screen = ScreenOver(framed);
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect kept = Centred(client.size(), client, screen->availableGeometry(),
+                               frame.isNull() ? frame_ : frame);
+    if (kept != client) {
+        dialog.setGeometry(kept);
+    }
+}
+
 bool DialogPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = qobject_cast<QDialog*>(watched);
@@ -101,6 +118,12 @@ bool DialogPlacement::eventFilter(QObject* watched, QEvent* event)
          type == QEvent::WindowActivate) &&
         dialog->property(Settling).toBool()) {
         learnFrame(*dialog);
+        return false;
+    }
+    if (type == QEvent::Resize && dialog->isVisible()) {
+        // A dialog that grows once it shows (its lists filled late on a busy
+        // machine) must not grow past the screen's edge.
+        keepOnScreen(*dialog);
         return false;
     }
     if (type != QEvent::Show || event->spontaneous()) {

@@ -56,6 +56,7 @@ protected:
 private:
     void place(QDialog& dialog) const;
     void learnFrame(QDialog& dialog);
+    void keepOnScreen(QDialog& dialog) const;
 
     Areas areas_;
     Source current_ = Source::Book;
