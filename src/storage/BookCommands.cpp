@@ -12,7 +12,6 @@
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
 #include "storage/BookSave.h"
-#include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
 #include "storage/FreeBookName.h"
 #include "storage/SaveText.h"

@@ -13,9 +13,17 @@ namespace {
 constexpr const char16_t* TextTag = u"File_Save Error-";
 constexpr const char16_t* StyleTag = u"BinarySave Error-";
 
-bool Report(MessageBox& messages, const char16_t* tag, const RunError& error) {
-    messages.Show(ErrorMessage(tag, error.Number()), MessageBox::OkOnly);
-    return false;
+// Runs one step of the save; a failure shows its message under the tag of
+// the file the step was writing, and ends the save.
+template <typename Step>
+bool Run(MessageBox& messages, const char16_t* tag, Step step) {
+    try {
+        step();
+        return true;
+    } catch (const RunError& error) {
+        messages.Show(ErrorMessage(tag, error.Number()), MessageBox::OkOnly);
+        return false;
+    }
 }
 
 }  // namespace
@@ -25,39 +33,13 @@ namespace BookSave {
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
           std::string textBytes, bool newText) {
     std::optional<AtomicFile::Pending> text;
-    try {
-        text.emplace(files, textName, std::move(textBytes), newText);
-    } catch (const RunError& error) {
-        return Report(messages, TextTag, error);
-    }
     std::optional<AtomicFile::Pending> style;
-    try {
-        const std::string styleName = styles.StyleFileName();
-        style.emplace(files, styleName, styles.StyleBytes());
-    } catch (const RunError& error) {
-        return Report(messages, StyleTag, error);
-    }
-    try {
-        text->Commit();
-    } catch (const RunError& error) {
-        return Report(messages, TextTag, error);
-    }
-    try {
-        style->Commit();
-    } catch (const RunError& error) {
-        return Report(messages, StyleTag, error);
-    }
-    try {
-        text->SyncFolder();
-    } catch (const RunError& error) {
-        return Report(messages, TextTag, error);
-    }
-    try {
-        style->SyncFolder();
-    } catch (const RunError& error) {
-        return Report(messages, StyleTag, error);
-    }
-    return true;
+    return Run(messages, TextTag, [&] { text.emplace(files, textName, std::move(textBytes), newText); })
+           && Run(messages, StyleTag, [&] { style.emplace(files, styles.StyleFileName(), styles.StyleBytes()); })
+           && Run(messages, TextTag, [&] { text->Commit(); })
+           && Run(messages, StyleTag, [&] { style->Commit(); })
+           && Run(messages, TextTag, [&] { text->SyncFolder(); })
+           && Run(messages, StyleTag, [&] { style->SyncFolder(); });
 }
 
 }  // namespace BookSave

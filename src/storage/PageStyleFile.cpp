@@ -56,16 +56,6 @@ std::string PageStyleFile::StyleBytes() {
     return bytes;
 }
 
-bool PageStyleFile::SaveStyles() {
-    try {
-        AtomicFile::Replace(files_, StyleFileName(), StyleBytes());
-        return true;
-    } catch (const RunError& error) {
-        Report(u"BinarySave Error-", error.Number());
-        return false;
-    }
-}
-
 void PageStyleFile::Report(const char16_t* tag, int number) {
     messages_.Show(ErrorMessage(tag, number), MessageBox::OkOnly);
 }

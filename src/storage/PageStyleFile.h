@@ -19,17 +19,14 @@ public:
     // A missing style file reads as zero bytes and is not created. A page
     // whose records name no font takes the default font and colour.
     bool LoadStyles();
-    // The new file starts as a copy of the old one, so records of pages
-    // beyond the book stay.
-    bool SaveStyles();
 
     // Where names the code page cannot hold find their Latin names.
     void UseFontFamilies(FontFamilies* families) { families_ = families; }
 
     // The style file's name for the book BookFile names now.
     std::string StyleFileName() const;
-    // What SaveStyles writes: the old file with the book's records put in.
-    // Failures throw RunError.
+    // What a save writes: the old file with the book's records put in, so
+    // records of pages beyond the book stay. Failures throw RunError.
     std::string StyleBytes();
 
 private:

@@ -1,3 +1,4 @@
+#include "InkRows.h"
 #include "WindowFixture.h"
 
 #include <QClipboard>
@@ -80,17 +81,7 @@ protected:
         left.txtMain->setCursorWidth(0);
         const QImage picture = left.txtMain->grab().toImage();
         const QRgb paper = picture.pixel(picture.width() - 1, picture.height() - 1);
-        int top = -1;
-        int bottom = -1;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (picture.pixel(x, y) != paper) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
-        }
+        const auto [top, bottom] = InkRowSpan(picture, paper);
         return {top, picture.height() - 1 - bottom};
     }
 };

@@ -1,3 +1,4 @@
+#include "InkRows.h"
 #include "WindowFixture.h"
 
 #include <QFontMetricsF>
@@ -40,17 +41,7 @@ protected:
         const double scale = picture.devicePixelRatio();
         const int visible = static_cast<int>(left.height() * scale);
         const QRgb paper = picture.pixel(0, 0);
-        int top = -1;
-        int bottom = -1;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (picture.pixel(x, y) != paper) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
-        }
+        const auto [top, bottom] = InkRowSpan(picture, paper);
         return {top, visible - 1 - bottom};
     }
 };
