@@ -55,11 +55,11 @@ std::string HomeFolder() {
 ProgramFolders ChooseProgramFolders(const FolderFacts& facts) {
     if (facts.ProgramFolderIsUsers) {
         const std::u16string beside = FromNativeName(facts.ProgramFolder);
-        return {beside, beside, true};
+        return {beside, beside, true, FromNativeName((std::filesystem::path(facts.ProgramFolder) / "State").string())};
     }
     // Without a home the program folder is still the package manager's.
     return {OwnFolder(facts.ConfigHome, facts.Home, ".config"), OwnFolder(facts.DataHome, facts.Home, ".local/share"),
-            false};
+            false, OwnFolder(facts.StateHome, facts.Home, ".local/state")};
 }
 
 bool IsUsersFolder(const std::string& folder) {
@@ -76,6 +76,7 @@ FolderFacts ProgramFolderFacts() {
     facts.Home = HomeFolder();
     facts.ConfigHome = Variable("XDG_CONFIG_HOME");
     facts.DataHome = Variable("XDG_DATA_HOME");
+    facts.StateHome = Variable("XDG_STATE_HOME");
     return facts;
 }
 
@@ -85,4 +86,14 @@ void CreateProgramFolders(const ProgramFolders& folders) {
     if (!folders.Settings.empty()) std::filesystem::create_directories(NativeName(folders.Settings), ignored);
     if (!folders.Books.empty())
         std::filesystem::create_directories(std::filesystem::path(NativeName(folders.Books)) / "Data", ignored);
+}
+
+bool CreateStateFolder(const ProgramFolders& folders) {
+    if (folders.State.empty()) return false;
+    const std::filesystem::path state = NativeName(folders.State);
+    std::error_code ignored;
+    std::filesystem::create_directories(state, ignored);
+    if (!folders.BesideProgram)
+        std::filesystem::permissions(state, std::filesystem::perms::owner_all, ignored);
+    return std::filesystem::is_directory(state, ignored);
 }

@@ -36,30 +36,48 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChooseFolders,
     ::testing::Values(
         FolderChoice{"the user's program folder wins over the base directories",
-                     {"/home/u/.local/bin", true, "/home/u", "/home/u/cfg", "/home/u/dat"},
+                     {"/home/u/.local/bin", true, "/home/u", "/home/u/cfg", "/home/u/dat", ""},
                      u"/home/u/.local/bin", u"/home/u/.local/bin", true},
         FolderChoice{"a system folder without base directories uses their defaults",
-                     {"/usr/bin", false, "/home/u", "", ""},
+                     {"/usr/bin", false, "/home/u", "", "", ""},
                      u"/home/u/.config/cardtsuzuri", u"/home/u/.local/share/cardtsuzuri", false},
         FolderChoice{"base directories set are used, a trailing separator or not",
-                     {"/usr/bin", false, "/home/u", "/etc/u/", "/srv/u"},
+                     {"/usr/bin", false, "/home/u", "/etc/u/", "/srv/u", ""},
                      u"/etc/u/cardtsuzuri", u"/srv/u/cardtsuzuri", false},
         FolderChoice{"relative base directories are ignored",
-                     {"/usr/bin", false, "/home/u", "cfg", "./dat"},
+                     {"/usr/bin", false, "/home/u", "cfg", "./dat", ""},
                      u"/home/u/.config/cardtsuzuri", u"/home/u/.local/share/cardtsuzuri", false},
         FolderChoice{"a home with a Japanese name and a trailing separator",
-                     {"/usr/bin", false, "/home/単語/", "", ""},
+                     {"/usr/bin", false, "/home/単語/", "", "", ""},
                      u"/home/単語/.config/cardtsuzuri", u"/home/単語/.local/share/cardtsuzuri",
                      false},
         FolderChoice{"without a home the base directories set still count",
-                     {"/usr/bin", false, "", "/c", "/d"}, u"/c/cardtsuzuri", u"/d/cardtsuzuri", false},
+                     {"/usr/bin", false, "", "/c", "/d", ""}, u"/c/cardtsuzuri", u"/d/cardtsuzuri", false},
         FolderChoice{"without a home, one base directory: the other folder is none",
-                     {"/usr/bin", false, "", "", "/d"}, u"", u"/d/cardtsuzuri", false},
+                     {"/usr/bin", false, "", "", "/d", ""}, u"", u"/d/cardtsuzuri", false},
         FolderChoice{"without any home nothing is kept, least of all under /usr",
-                     {"/usr/bin", false, "", "", ""}, u"", u"", false},
+                     {"/usr/bin", false, "", "", "", ""}, u"", u"", false},
         FolderChoice{"a relative home is no home",
-                     {"/opt/k", false, "home", "", "dat"}, u"", u"", false}),
+                     {"/opt/k", false, "home", "", "dat", ""}, u"", u"", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// What the program keeps for itself about books goes where neither the
+// settings nor the books are, and never under /usr.
+TEST(StateFolder, IsBesideTheProgramElseInTheUsersStateHome)
+{
+    struct Case {
+        FolderFacts facts;
+        std::u16string state;
+    } cases[] = {
+        {{"/home/u/bin", true, "/home/u", "", "", "/home/u/st"}, u"/home/u/bin/State"},
+        {{"/usr/bin", false, "/home/u", "", "", ""}, u"/home/u/.local/state/cardtsuzuri"},
+        {{"/usr/bin", false, "/home/u", "", "", "/var/st/"}, u"/var/st/cardtsuzuri"},
+        {{"/usr/bin", false, "/home/u", "", "", "st"}, u"/home/u/.local/state/cardtsuzuri"},
+        {{"/usr/bin", false, "", "", "", ""}, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseProgramFolders(c.facts).State, c.state) << NativeName(c.state);
+}
 
 class ProgramFoldersOnDisk : public ::testing::Test {
 protected:
