@@ -1,5 +1,7 @@
 #include "practice/PracticeSession.h"
 
+#include <algorithm>
+
 #include "core/PageStore.h"
 #include "practice/PracticeClock.h"
 #include "practice/ProgressFile.h"
