@@ -60,6 +60,8 @@ def _open(session, bus, path, days_ahead):
     if bus.listener is not None:
         session._end(bus.listener)
     bus.listen(session.program.pid)
+    # The pointer still stands where the last start's press left it.
+    session.xdotool("mousemove", "--sync", "0", "0")
     session.press(*cover_point(cover))
     return session.wait_pages(OPENED)
 
