@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "practice/Progress.h"
@@ -54,6 +55,8 @@ const Damaged DamagedFiles[] = {
     {"BlankLine", "cardtsuzuri practice 1\n\n"},
     {"Binary", "cardtsuzuri practice 1\n\xff\x81\x40\n"},
 };
+
+void PrintTo(const Damaged& file, std::ostream* out) { *out << file.name; }
 
 class DamagedProgress : public ::testing::TestWithParam<Damaged> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "practice/Schedule.h"
@@ -30,6 +31,8 @@ const Step Steps[] = {
     {"Box5NotYet", {5, Today - 1}, false, {1, Today}},
     {"Box8NotYet", {8, Today}, false, {1, Today}},
 };
+
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
 
 class ScheduleStep : public ::testing::TestWithParam<Step> {};
 
