@@ -2,9 +2,10 @@
 // every leaf's key made from its two texts, looked up in the progress and
 // the due ones shuffled; once with the progress in memory, once reading a
 // progress file that holds every leaf, as the first F6 of a session does.
-// The counters give the bytes the progress and the round hold.
+// Beside them the heap that the progress of every leaf and a round hold.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -68,11 +69,31 @@ void StartRoundOfAFullBook(benchmark::State& state)
         benchmark::DoNotOptimize(due);
     }
     state.counters["leaves_due"] = static_cast<double>(due);
-    // What the progress holds: a key and a record a leaf, in a hash table.
-    state.counters["progress_bytes"] = static_cast<double>(full.progress.Size() * (sizeof(uint64_t) + sizeof(LeafRecord) + 2 * sizeof(void*)));
-    state.counters["round_bytes"] = static_cast<double>(due * sizeof(Leaf));
 }
 BENCHMARK(StartRoundOfAFullBook)->Unit(benchmark::kMillisecond);
+
+// The heap the progress of every leaf takes, and what a round of the due
+// half takes beside it while it lasts.
+void MemoryOfProgressAndRound(benchmark::State& state)
+{
+    FullBook full;
+    for (auto _ : state) {
+        const size_t start = mallinfo2().uordblks;
+        Progress progress;
+        for (const Leaf& leaf : Leaves::OfBook(full.store)) {
+            progress.Set(PracticeSide::HideRight, leaf.Key, *full.progress.Find(PracticeSide::HideRight, leaf.Key));
+        }
+        const size_t withProgress = mallinfo2().uordblks;
+        const Round round = Round::Start(Leaves::OfBook(full.store), progress, PracticeSide::HideRight, Today, 1);
+        const size_t withRound = mallinfo2().uordblks;
+        state.counters["progress_heap_bytes"] = static_cast<double>(withProgress - start);
+        state.counters["round_heap_bytes"] = static_cast<double>(withRound - withProgress);
+        state.counters["leaves"] = static_cast<double>(progress.Size());
+        benchmark::DoNotOptimize(round.Remaining());
+    }
+}
+BENCHMARK(MemoryOfProgressAndRound)->Iterations(1);
+
 
 void StartRoundReadingTheProgressFile(benchmark::State& state)
 {
