@@ -27,6 +27,9 @@ HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Just over the text box: under the page's number, its handle and the
+    // cover, which must stay on top when the book closes under the sheet.
+    stackUnder(window_.lblPage);
     hide();
     window_.txtMain->installEventFilter(this);
     connect(&window_, &PageWindow::pageShown, this, &HiddenPage::Rename);
@@ -59,7 +62,6 @@ void HiddenPage::SetCovered(bool covered)
         // the page's keys still reach the book's commands.
         const bool hadKeyboard = text->hasFocus();
         show();
-        raise();
         text->hide();
         if (hadKeyboard) {
             window_.setFocus(Qt::OtherFocusReason);

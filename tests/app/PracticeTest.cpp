@@ -90,6 +90,11 @@ TEST_F(PracticeTest, ShiftF5CoversTheLeftPagesInstead)
     EXPECT_TRUE(program->Practice().Cover(true)->IsCovered());
     EXPECT_FALSE(program->Practice().Cover(false)->IsCovered());
     EXPECT_EQ(program->Practice().Cover(true)->accessibleName(), QStringLiteral("左ページ 1/20（隠れています）"));
+
+    // Should the book close under the sheet, its cover lies over the page.
+    const QObjectList& children = program->Left().children();
+    EXPECT_GT(children.indexOf(program->Left().opbSplash), children.indexOf(program->Practice().Cover(true)))
+        << "the covered page stands over the book's cover";
 }
 
 TEST_F(PracticeTest, ARoundAnswersOnlyRevealedLeavesAndWritesProgressBesideNothingOfTheBook)
