@@ -42,6 +42,8 @@ Program::Program(Options options)
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
       settings_(book_.Store, bookFile_, left_, folders_.Settings),
       find_(book_, left_, right_, &dummy_.Gate()),
+      practice_(book_, left_, right_,
+                {folders_, &files_, [this] { return bookFile_.FileName(); }, &dummy_.Gate()}),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)

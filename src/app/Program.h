@@ -21,6 +21,7 @@
 #include "storage/clsFileManage.h"
 #include "windows/DropOpener.h"
 #include "windows/FindCommand.h"
+#include "windows/PracticeCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
 
@@ -54,6 +55,7 @@ public:
     frmDummy& Dummy() { return dummy_; }
     KeyCommand& Keys() { return keys_; }
     FindCommand& Find() { return find_; }
+    PracticeCommand& Practice() { return practice_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;
@@ -93,8 +95,13 @@ private:
         void CloseCover() override;
         void OpenFind() override { program_.find_.Open(); }
         void FindAgain(bool forward) override { program_.find_.Again(forward); }
+        void ToggleSheet(bool hideLeft) override { program_.practice_.ToggleSheet(Side(hideLeft)); }
+        void StartRound(bool hideLeft) override { program_.practice_.ToggleRound(Side(hideLeft)); }
+        void Reveal() override { program_.practice_.Reveal(); }
+        bool IsSheetOn() const override { return program_.practice_.IsSheetOn(); }
 
     private:
+        static PracticeSide Side(bool hideLeft) { return hideLeft ? PracticeSide::HideLeft : PracticeSide::HideRight; }
         Program& program_;
     };
 
@@ -115,6 +122,7 @@ private:
     BookCommands commands_;
     Settings settings_;
     FindCommand find_;
+    PracticeCommand practice_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

@@ -13,6 +13,7 @@ struct Row {
     int16_t shift;
     bool needsOpen;
     bool needsClosed;
+    bool needsSheet = false;
 };
 
 }  // namespace
@@ -22,7 +23,7 @@ KeyCommand::KeyCommand(Book& book, KeyActions& actions, CommandGate* gate)
 {
 }
 
-KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen)
+KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen, bool sheetOn)
 {
     struct Entry {
         Row row;
@@ -47,13 +48,19 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::F, ShiftState::Ctrl, true, false}, {C::Find, 0}},
         {{VirtualKey::F3, 0, true, false}, {C::FindNext, 0}},
         {{VirtualKey::F3, ShiftState::Shift, true, false}, {C::FindPrevious, 0}},
+        {{VirtualKey::F5, 0, true, false}, {C::Sheet, 0}},
+        {{VirtualKey::F5, ShiftState::Shift, true, false}, {C::SheetOtherWay, 0}},
+        {{VirtualKey::F6, 0, true, false}, {C::Round, 0}},
+        {{VirtualKey::F6, ShiftState::Shift, true, false}, {C::RoundOtherWay, 0}},
+        {{VirtualKey::Space, 0, true, false, true}, {C::Reveal, 0}},
+        {{VirtualKey::Enter, 0, true, false, true}, {C::Reveal, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
         if (row.key != keyCode || (row.shift != AnyShift && row.shift != shift)) {
             continue;
         }
-        if ((row.needsOpen && !bookOpen) || (row.needsClosed && bookOpen)) {
+        if ((row.needsOpen && !bookOpen) || (row.needsClosed && bookOpen) || (row.needsSheet && !sheetOn)) {
             continue;
         }
         return entry.match;
@@ -61,9 +68,9 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
     return {};
 }
 
-bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen)
+bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen, bool sheetOn)
 {
-    return Find(keyCode, shift, bookOpen).command != Command::None;
+    return Find(keyCode, shift, bookOpen, sheetOn).command != Command::None;
 }
 
 bool KeyCommand::IsMainMenuKey(int16_t keyCode, int16_t shift)
@@ -73,7 +80,7 @@ bool KeyCommand::IsMainMenuKey(int16_t keyCode, int16_t shift)
 
 bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
 {
-    const Match match = Find(keyCode, shift, bookOpen);
+    const Match match = Find(keyCode, shift, bookOpen, actions_.IsSheetOn());
     if (match.command == Command::None) {
         return false;
     }
@@ -129,6 +136,17 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::FindPrevious:
         actions_.FindAgain(false);
+        break;
+    case Command::Sheet:
+    case Command::SheetOtherWay:
+        actions_.ToggleSheet(match.command == Command::SheetOtherWay);
+        break;
+    case Command::Round:
+    case Command::RoundOtherWay:
+        actions_.StartRound(match.command == Command::RoundOtherWay);
+        break;
+    case Command::Reveal:
+        actions_.Reveal();
         break;
     }
 }

@@ -11,6 +11,7 @@ namespace VirtualKey {
 inline constexpr int16_t Tab = 9;
 inline constexpr int16_t Enter = 13;
 inline constexpr int16_t Escape = 27;
+inline constexpr int16_t Space = 32;
 inline constexpr int16_t Left = 37;
 inline constexpr int16_t Up = 38;
 inline constexpr int16_t Right = 39;
@@ -22,6 +23,8 @@ inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;
 inline constexpr int16_t F3 = 114;
+inline constexpr int16_t F5 = 116;
+inline constexpr int16_t F6 = 117;
 inline constexpr int16_t Apps = 93;  // the Menu key
 inline constexpr int16_t F10 = 121;
 }
@@ -45,6 +48,13 @@ public:
     virtual void CloseCover() = 0; // close the book to its cover
     virtual void OpenFind() = 0;   // the find box
     virtual void FindAgain(bool forward) = 0;  // the last search, without the box
+    // Practice: the sheet over the right (or left) pages on and off, a
+    // review round started, the covered page shown; and whether the sheet
+    // lies on the book, which makes Space and Enter its keys.
+    virtual void ToggleSheet(bool hideLeft) { (void)hideLeft; }
+    virtual void StartRound(bool hideLeft) { (void)hideLeft; }
+    virtual void Reveal() {}
+    virtual bool IsSheetOn() const { return false; }
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -56,7 +66,10 @@ public:
 
     // True when the key is a command in this state (whether or not the
     // command then changed anything); such a key must not also be typed.
-    static bool IsCommand(int16_t keyCode, int16_t shift, bool bookOpen);
+    // With the practice sheet on, Space and Enter reveal the covered page.
+    static bool IsCommand(int16_t keyCode, int16_t shift, bool bookOpen, bool sheetOn = false);
+    // Whether the sheet lies on the book now, as the actions tell.
+    bool IsSheetOn() const { return actions_.IsSheetOn(); }
 
     // The keys that open a page's main menu, as a right-click on its handle
     // does: the Menu key with any shift state, and Shift+F10. The page they
@@ -70,12 +83,12 @@ public:
 
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
-                         Find, FindNext, FindPrevious };
+                         Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;
     };
-    static Match Find(int16_t keyCode, int16_t shift, bool bookOpen);
+    static Match Find(int16_t keyCode, int16_t shift, bool bookOpen, bool sheetOn);
     void Execute(const Match& match);
     void EditPages(bool insert);
 

@@ -80,6 +80,8 @@ std::string UsageText(const ProgramFolders& folders)
            "キー / Keys (in a page):\n"
            "  Ctrl+F            本の中を検索 / find a word in the book\n"
            "  F3, Shift+F3      次を検索、前を検索 / find again, forward or backward\n"
+           "  F5, Shift+F5      右（左）ページを隠す / hide the right (left) pages to practise\n"
+           "  F6, Shift+F6      復習を始める / a review round of the leaves due\n"
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
            "  Esc               終了 / end\n"
            "\n"

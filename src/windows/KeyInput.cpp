@@ -156,8 +156,9 @@ void KeyInput::DropSelectionForEnter(const KeyStroke& stroke)
 {
     // Enter alone or with Shift would replace the selection with a line
     // break; the page keeps that effect without the break. With Ctrl or Alt
-    // the text box inserts nothing, so nothing is taken.
-    if (stroke.shift != 0 && stroke.shift != ShiftState::Shift) {
+    // the text box inserts nothing, so nothing is taken; nor from a page
+    // that takes no typing (under the practice sheet).
+    if ((stroke.shift != 0 && stroke.shift != ShiftState::Shift) || window_.txtMain->isReadOnly()) {
         return;
     }
     QTextCursor cursor = window_.txtMain->textCursor();
@@ -169,7 +170,8 @@ void KeyInput::DropSelectionForEnter(const KeyStroke& stroke)
 
 bool KeyInput::Dispatch(const KeyStroke& stroke, bool bookOpen)
 {
-    const bool command = KeyCommand::IsCommand(stroke.code, stroke.shift, bookOpen);
+    const bool sheetOn = links_.Keys != nullptr && links_.Keys->IsSheetOn();
+    const bool command = KeyCommand::IsCommand(stroke.code, stroke.shift, bookOpen, sheetOn);
     if (command && links_.Keys != nullptr) {
         try {
             links_.Keys->Run(stroke.code, stroke.shift, bookOpen);

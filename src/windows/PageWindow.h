@@ -78,6 +78,11 @@ public:
     PageLabel* lblPage = nullptr;
     PageLabel* lblMenu = nullptr;
 
+signals:
+    // The book has pushed a page into the window (a turn, an edit, a style):
+    // the last step of showing the pages, before their styles settle.
+    void pageShown();
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;

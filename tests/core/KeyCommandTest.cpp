@@ -18,7 +18,12 @@ public:
     void CloseCover() override { Calls.push_back("CloseCover"); }
     void OpenFind() override { Calls.push_back("Find"); }
     void FindAgain(bool forward) override { Calls.push_back(forward ? "FindNext" : "FindPrevious"); }
+    void ToggleSheet(bool hideLeft) override { Calls.push_back(hideLeft ? "SheetLeft" : "SheetRight"); }
+    void StartRound(bool hideLeft) override { Calls.push_back(hideLeft ? "RoundLeft" : "RoundRight"); }
+    void Reveal() override { Calls.push_back("Reveal"); }
+    bool IsSheetOn() const override { return SheetOn; }
     std::vector<std::string> Calls;
+    bool SheetOn = false;
 };
 
 class KeyCommandTest : public BookFixture {
@@ -90,6 +95,17 @@ const KeyCase keyCases[] = {
     {34 /* Page Down */, 0, true, "", 5, 10},
     {VirtualKey::Tab, 0, true, "", 5, 10},
     {VirtualKey::Enter, 0, true, "", 5, 10},
+    // Practice: the sheet and rounds, on the open book only; Space and Enter
+    // are no commands without the sheet.
+    {VirtualKey::F5, 0, true, "SheetRight", 5, 10},
+    {VirtualKey::F5, Shift, true, "SheetLeft", 5, 10},
+    {VirtualKey::F6, 0, true, "RoundRight", 5, 10},
+    {VirtualKey::F6, Shift, true, "RoundLeft", 5, 10},
+    {VirtualKey::F5, 0, false, "", 5, 10},
+    {VirtualKey::F6, 0, false, "", 5, 10},
+    {VirtualKey::F5, Ctrl, true, "", 5, 10},
+    {VirtualKey::F6, CtrlShift, true, "", 5, 10},
+    {VirtualKey::Space, 0, true, "", 5, 10},
 };
 
 // The main menu's keys belong to the page they are typed into, not to the
@@ -194,6 +210,32 @@ TEST_F(KeyCommandTest, LeafForwardAtTheEndAsksTwice)
     keys.Run(VirtualKey::Right, Ctrl, true);
     EXPECT_EQ(messages.Boxes.size(), 2u);
     EXPECT_EQ(book.Store.CurrentPage, 9);
+}
+
+TEST_F(KeyCommandTest, UnderTheSheetSpaceAndEnterRevealAndTheDigitsStayFree)
+{
+    actions.SheetOn = true;
+    const struct {
+        int16_t key;
+        int16_t shift;
+        bool open;
+        bool reveals;
+    } cases[] = {
+        {VirtualKey::Space, 0, true, true},   {VirtualKey::Enter, 0, true, true},
+        {VirtualKey::Space, Shift, true, false}, {VirtualKey::Enter, Ctrl, true, false},
+        {VirtualKey::Space, 0, false, false}, {'1', 0, true, false}, {'2', 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift);
+        actions.Calls.clear();
+        EXPECT_EQ(KeyCommand::IsCommand(c.key, c.shift, c.open, true), c.reveals);
+        EXPECT_EQ(keys.Run(c.key, c.shift, c.open), c.reveals);
+        EXPECT_EQ(actions.Calls, c.reveals ? std::vector<std::string>{"Reveal"} : std::vector<std::string>{});
+    }
+    // Esc on a page stays the End command.
+    actions.Calls.clear();
+    keys.Run(VirtualKey::Escape, 0, true);
+    EXPECT_EQ(actions.Calls, std::vector<std::string>{"End"});
 }
 
 // While another command waits, a command key is still kept out of the text
