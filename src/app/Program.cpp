@@ -42,6 +42,7 @@ Program::Program(Options options)
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
       settings_(book_.Store, bookFile_, left_, folders_.Settings),
       find_(book_, left_, right_, &dummy_.Gate()),
+      speech_(book_, left_, right_, folders_.Settings),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)

@@ -21,6 +21,7 @@
 #include "storage/clsFileManage.h"
 #include "windows/DropOpener.h"
 #include "windows/FindCommand.h"
+#include "windows/SpeechCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
 
@@ -54,6 +55,8 @@ public:
     frmDummy& Dummy() { return dummy_; }
     KeyCommand& Keys() { return keys_; }
     FindCommand& Find() { return find_; }
+    // Practice speaks each new leaf through Speech().SpeakPracticeLeaf.
+    SpeechCommand& Speech() { return speech_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;
@@ -93,6 +96,8 @@ private:
         void CloseCover() override;
         void OpenFind() override { program_.find_.Open(); }
         void FindAgain(bool forward) override { program_.find_.Again(forward); }
+        void Speak() override { program_.speech_.SpeakKeyboardPage(); }
+        void SwitchPracticeSpeech() override { program_.speech_.SwitchPracticeSpeech(); }
 
     private:
         Program& program_;
@@ -115,6 +120,7 @@ private:
     BookCommands commands_;
     Settings settings_;
     FindCommand find_;
+    SpeechCommand speech_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

@@ -47,6 +47,9 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::F, ShiftState::Ctrl, true, false}, {C::Find, 0}},
         {{VirtualKey::F3, 0, true, false}, {C::FindNext, 0}},
         {{VirtualKey::F3, ShiftState::Shift, true, false}, {C::FindPrevious, 0}},
+        // Speaking reads the left page under the closed cover too.
+        {{VirtualKey::F9, 0, false, false}, {C::Speak, 0}},
+        {{VirtualKey::F9, ShiftState::Shift, false, false}, {C::SwitchPracticeSpeech, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
@@ -129,6 +132,12 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::FindPrevious:
         actions_.FindAgain(false);
+        break;
+    case Command::Speak:
+        actions_.Speak();
+        break;
+    case Command::SwitchPracticeSpeech:
+        actions_.SwitchPracticeSpeech();
         break;
     }
 }

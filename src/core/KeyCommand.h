@@ -22,6 +22,7 @@ inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;
 inline constexpr int16_t F3 = 114;
+inline constexpr int16_t F9 = 120;
 inline constexpr int16_t Apps = 93;  // the Menu key
 inline constexpr int16_t F10 = 121;
 }
@@ -45,6 +46,8 @@ public:
     virtual void CloseCover() = 0; // close the book to its cover
     virtual void OpenFind() = 0;   // the find box
     virtual void FindAgain(bool forward) = 0;  // the last search, without the box
+    virtual void Speak() = 0;      // the page with the keyboard; again: stop
+    virtual void SwitchPracticeSpeech() = 0;  // speaking each new leaf in practice
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -70,7 +73,7 @@ public:
 
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
-                         Find, FindNext, FindPrevious };
+                         Find, FindNext, FindPrevious, Speak, SwitchPracticeSpeech };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

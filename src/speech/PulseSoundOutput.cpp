@@ -8,7 +8,7 @@ namespace {
 // more than the target ahead, so that the first sound comes soon and a stop
 // is heard soon.
 constexpr unsigned StartMilliseconds = 20;
-constexpr unsigned TargetMilliseconds = 80;
+constexpr unsigned TargetMilliseconds = 400;
 
 }  // namespace
 

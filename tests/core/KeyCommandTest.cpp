@@ -18,6 +18,8 @@ public:
     void CloseCover() override { Calls.push_back("CloseCover"); }
     void OpenFind() override { Calls.push_back("Find"); }
     void FindAgain(bool forward) override { Calls.push_back(forward ? "FindNext" : "FindPrevious"); }
+    void Speak() override { Calls.push_back("Speak"); }
+    void SwitchPracticeSpeech() override { Calls.push_back("SwitchPracticeSpeech"); }
     std::vector<std::string> Calls;
 };
 
@@ -63,6 +65,11 @@ const KeyCase keyCases[] = {
     {VirtualKey::F, Ctrl, true, "Find", 5, 10},
     {VirtualKey::F3, 0, true, "FindNext", 5, 10},
     {VirtualKey::F3, Shift, true, "FindPrevious", 5, 10},
+    {VirtualKey::F9, 0, true, "Speak", 5, 10},
+    {VirtualKey::F9, 0, false, "Speak", 5, 10},
+    {VirtualKey::F9, Shift, true, "SwitchPracticeSpeech", 5, 10},
+    {VirtualKey::F9, Shift, false, "SwitchPracticeSpeech", 5, 10},
+    {VirtualKey::F9, Ctrl, true, "", 5, 10},
     {VirtualKey::Insert, Shift, true, "", 5, 11},
     {VirtualKey::Insert, Ctrl, true, "", 5, 11},
     {VirtualKey::Delete, Shift, true, "", 4, 9},
