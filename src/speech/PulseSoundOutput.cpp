@@ -1,5 +1,9 @@
 #include "speech/PulseSoundOutput.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <pulse/simple.h>
 
 namespace {
@@ -42,10 +46,23 @@ bool PulseSoundOutput::Write(const int16_t* samples, size_t count)
     return stream_ != nullptr && pa_simple_write(stream_, samples, count * 2, &error) == 0;
 }
 
-void PulseSoundOutput::Drain()
+void PulseSoundOutput::Drain(const std::function<bool()>& going)
 {
+    if (stream_ == nullptr) {
+        return;
+    }
+    // The server's own drain cannot be broken off: it is left for the last
+    // few milliseconds, which also start a page shorter than the start.
+    constexpr pa_usec_t Step = 20000;
     int error = 0;
-    if (stream_ != nullptr) {
+    while (going()) {
+        const pa_usec_t left = pa_simple_get_latency(stream_, &error);
+        if (left == static_cast<pa_usec_t>(-1) || left <= Step) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left - Step, Step)));
+    }
+    if (going()) {
         pa_simple_drain(stream_, &error);
     }
 }

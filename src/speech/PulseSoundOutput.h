@@ -12,7 +12,7 @@ public:
     ~PulseSoundOutput() override;
     SpeechFailure Open(int sampleRate) override;
     bool Write(const int16_t* samples, size_t count) override;
-    void Drain() override;
+    void Drain(const std::function<bool()>& going) override;
     void Flush() override;
     void Close() override;
 

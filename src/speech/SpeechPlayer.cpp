@@ -105,8 +105,9 @@ void SpeechPlayer::Play(const SpeechPlan& plan, unsigned generation)
     if (broken) {
         fail(SpeechFailure::SoundFailed);
     } else if (Current(generation)) {
-        output->Drain();
-    } else {
+        output->Drain([&] { return Current(generation); });
+    }
+    if (!broken && !Current(generation)) {
         output->Flush();
     }
     output->Close();

@@ -138,7 +138,11 @@ public:
         }
         return true;
     }
-    void Drain() override { std::lock_guard lock(shared_.Mutex); ++shared_.Drained; }
+    void Drain(const std::function<bool()>& going) override
+    {
+        std::lock_guard lock(shared_.Mutex);
+        shared_.Drained += going() ? 1 : 0;
+    }
     void Flush() override { std::lock_guard lock(shared_.Mutex); ++shared_.Flushed; }
     void Close() override {}
 
