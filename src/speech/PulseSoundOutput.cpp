@@ -1,6 +1,5 @@
 #include "speech/PulseSoundOutput.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -51,16 +50,19 @@ void PulseSoundOutput::Drain(const std::function<bool()>& going)
     if (stream_ == nullptr) {
         return;
     }
-    // The server's own drain cannot be broken off: it is left for the last
-    // few milliseconds, which also start a page shorter than the start.
-    constexpr pa_usec_t Step = 20000;
+    // The server's own drain cannot be broken off, so the wait is ours: the
+    // latency now is how long until the last sample is heard. It holds the
+    // sink's own latency, which a null sink keeps however little is left,
+    // so it is read once rather than watched going down.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Step = std::chrono::milliseconds(20);
     int error = 0;
-    while (going()) {
-        const pa_usec_t left = pa_simple_get_latency(stream_, &error);
-        if (left == static_cast<pa_usec_t>(-1) || left <= Step) {
-            break;
+    const pa_usec_t left = pa_simple_get_latency(stream_, &error);
+    if (left != static_cast<pa_usec_t>(-1)) {
+        const Clock::time_point heard = Clock::now() + std::chrono::microseconds(left);
+        while (going() && Clock::now() + Step < heard) {
+            std::this_thread::sleep_for(Step);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left - Step, Step)));
     }
     if (going()) {
         pa_simple_drain(stream_, &error);

@@ -29,11 +29,17 @@ def notice(session):
 
 def f9_speaks_the_page_into_the_sound_server(exe, _fixtures):
     """F9 in the left page puts the phrase on the sink's monitor, a phrase's
-    length of audible sound; F9 twice stops a long phrase at once."""
+    length of audible sound, again and again; F9 twice stops a long phrase at
+    once."""
     with Session(exe) as session:
         start_sound_server(session)
         left, _ = open_book(session, [PHRASE, LONG_PHRASE, "pear"])
 
+        # Once unheard, with nothing reading the monitor, which leaves the
+        # sink its own latency: the page must still end, so that the next F9
+        # speaks again rather than stops.
+        session.keys(left, "F9")
+        time.sleep(4.0)
         spoken = record_for(session, "phrase.wav", 3.0, lambda: session.keys(left, "F9"))
         stats = spoken.stats()
         seconds = spoken.sound_seconds()
