@@ -29,7 +29,8 @@ Books are plain text files, read and written byte for byte like the books
 made on Japanese Windows systems (Shift-JIS text with a .kdt style file).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own Japanese texts for its dialogs come from the translations package,
-# which no library link shows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# and the voices F9 speaks with from espeak-ng's data: no library link shows
+# either.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, espeak-ng-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
 include(CPack)

@@ -44,6 +44,7 @@ Program::Program(Options options)
       find_(book_, left_, right_, &dummy_.Gate()),
       practice_(book_, left_, right_,
                 {folders_, &files_, [this] { return bookFile_.FileName(); }, &dummy_.Gate()}),
+      speech_(book_, left_, right_, folders_.Settings),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)
@@ -62,6 +63,9 @@ Program::Program(Options options)
     new DialogKeeper(&dummy_);
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));
     QObject::connect(&left_, &frmLeft::CoverShown, startFocus, &StartFocus::CoverShown);
+    QObject::connect(&practice_, &PracticeCommand::leafShown, &speech_, [this](int shownPage) {
+        if (shownPage <= book_.Store.PageCount) speech_.SpeakPracticeLeaf(book_.Store.PageText(shownPage));
+    });
 }
 
 Program::~Program() = default;

@@ -22,6 +22,7 @@
 #include "windows/DropOpener.h"
 #include "windows/FindCommand.h"
 #include "windows/PracticeCommand.h"
+#include "windows/SpeechCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
 
@@ -56,6 +57,8 @@ public:
     KeyCommand& Keys() { return keys_; }
     FindCommand& Find() { return find_; }
     PracticeCommand& Practice() { return practice_; }
+    // Practice speaks each new leaf through Speech().SpeakPracticeLeaf.
+    SpeechCommand& Speech() { return speech_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;
@@ -99,6 +102,8 @@ private:
         void StartRound(bool hideLeft) override { program_.practice_.ToggleRound(Side(hideLeft)); }
         void Reveal() override { program_.practice_.Reveal(); }
         bool IsSheetOn() const override { return program_.practice_.IsSheetOn(); }
+        void Speak() override { program_.speech_.SpeakKeyboardPage(); }
+        void SwitchPracticeSpeech() override { program_.speech_.SwitchPracticeSpeech(); }
 
     private:
         static PracticeSide Side(bool hideLeft) { return hideLeft ? PracticeSide::HideLeft : PracticeSide::HideRight; }
@@ -123,6 +128,7 @@ private:
     Settings settings_;
     FindCommand find_;
     PracticeCommand practice_;
+    SpeechCommand speech_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

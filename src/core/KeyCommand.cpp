@@ -54,6 +54,9 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::F6, ShiftState::Shift, true, false}, {C::RoundOtherWay, 0}},
         {{VirtualKey::Space, 0, true, false, true}, {C::Reveal, 0}},
         {{VirtualKey::Enter, 0, true, false, true}, {C::Reveal, 0}},
+        // Speaking reads the left page under the closed cover too.
+        {{VirtualKey::F9, 0, false, false}, {C::Speak, 0}},
+        {{VirtualKey::F9, ShiftState::Shift, false, false}, {C::SwitchPracticeSpeech, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
@@ -147,6 +150,12 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::Reveal:
         actions_.Reveal();
+        break;
+    case Command::Speak:
+        actions_.Speak();
+        break;
+    case Command::SwitchPracticeSpeech:
+        actions_.SwitchPracticeSpeech();
         break;
     }
 }

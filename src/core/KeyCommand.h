@@ -25,6 +25,7 @@ inline constexpr int16_t S = 83;
 inline constexpr int16_t F3 = 114;
 inline constexpr int16_t F5 = 116;
 inline constexpr int16_t F6 = 117;
+inline constexpr int16_t F9 = 120;
 inline constexpr int16_t Apps = 93;  // the Menu key
 inline constexpr int16_t F10 = 121;
 }
@@ -55,6 +56,8 @@ public:
     virtual void StartRound(bool hideLeft) { (void)hideLeft; }
     virtual void Reveal() {}
     virtual bool IsSheetOn() const { return false; }
+    virtual void Speak() = 0;      // the page with the keyboard; again: stop
+    virtual void SwitchPracticeSpeech() = 0;  // speaking each new leaf in practice
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -83,7 +86,8 @@ public:
 
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
-                         Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal };
+                         Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal,
+                         Speak, SwitchPracticeSpeech };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

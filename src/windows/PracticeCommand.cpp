@@ -194,7 +194,8 @@ void PracticeCommand::ShowLeaf()
         // A page that showed anew was covered by the turn; one that did not
         // (the same leaf again) is covered here.
         PageTurned();
-        emit leafShown(page);
+        const bool wordsCovered = parts_->TheSheet.Side() == PracticeSide::HideLeft;
+        emit leafShown(wordsCovered ? page + 1 : page);
     }
     UpdateBar();
 }

@@ -49,9 +49,10 @@ public:
     HiddenPage* Cover(bool left) const;
 
 signals:
-    // A leaf of a round is shown, its word on the page given (the left
-    // page); for whoever reads it aloud.
-    void leafShown(int wordPage);
+    // A leaf of a round is shown; the page given is the one left in sight
+    // (the word, or the meaning when the words are covered), for whoever
+    // reads it aloud.
+    void leafShown(int shownPage);
 
 private:
     struct Parts;

@@ -22,6 +22,8 @@ public:
     void StartRound(bool hideLeft) override { Calls.push_back(hideLeft ? "RoundLeft" : "RoundRight"); }
     void Reveal() override { Calls.push_back("Reveal"); }
     bool IsSheetOn() const override { return SheetOn; }
+    void Speak() override { Calls.push_back("Speak"); }
+    void SwitchPracticeSpeech() override { Calls.push_back("SwitchPracticeSpeech"); }
     std::vector<std::string> Calls;
     bool SheetOn = false;
 };
@@ -68,6 +70,11 @@ const KeyCase keyCases[] = {
     {VirtualKey::F, Ctrl, true, "Find", 5, 10},
     {VirtualKey::F3, 0, true, "FindNext", 5, 10},
     {VirtualKey::F3, Shift, true, "FindPrevious", 5, 10},
+    {VirtualKey::F9, 0, true, "Speak", 5, 10},
+    {VirtualKey::F9, 0, false, "Speak", 5, 10},
+    {VirtualKey::F9, Shift, true, "SwitchPracticeSpeech", 5, 10},
+    {VirtualKey::F9, Shift, false, "SwitchPracticeSpeech", 5, 10},
+    {VirtualKey::F9, Ctrl, true, "", 5, 10},
     {VirtualKey::Insert, Shift, true, "", 5, 11},
     {VirtualKey::Insert, Ctrl, true, "", 5, 11},
     {VirtualKey::Delete, Shift, true, "", 4, 9},

@@ -69,6 +69,8 @@ public:
     void CloseCover() override {}
     void OpenFind() override {}
     void FindAgain(bool) override {}
+    void Speak() override {}
+    void SwitchPracticeSpeech() override {}
 };
 
 // What a screen reader hears of the Delete question: the visible text as

@@ -64,6 +64,8 @@ public:
     void CloseCover() override { left_.CloseBook(); }
     void OpenFind() override { Calls.push_back("Find"); }
     void FindAgain(bool forward) override { Calls.push_back(forward ? "FindNext" : "FindPrevious"); }
+    void Speak() override { Calls.push_back("Speak"); }
+    void SwitchPracticeSpeech() override { Calls.push_back("SwitchPracticeSpeech"); }
     std::vector<std::string> Calls;
 
 private:
