@@ -41,6 +41,7 @@ Program::Program(Options options)
       dummy_(book_, *this, fontTargets_, messages_, PlacedDialogs(placement_, std::move(options.Runners))),
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
       settings_(book_.Store, bookFile_, left_, folders_.Settings),
+      announcer_(left_, right_),
       find_(book_, left_, right_, &dummy_.Gate()),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
@@ -60,6 +61,18 @@ Program::Program(Options options)
     new DialogKeeper(&dummy_);
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));
     QObject::connect(&left_, &frmLeft::CoverShown, startFocus, &StartFocus::CoverShown);
+    AnnounceResults();
+}
+
+void Program::AnnounceResults()
+{
+    // Whatever shows pages (turns, insert, delete, another book) ends by
+    // naming the keyboard's page, as does opening the book from its cover.
+    for (PageWindow* page : {static_cast<PageWindow*>(&left_), static_cast<PageWindow*>(&right_)}) {
+        QObject::connect(page, &PageWindow::PageShown, &announcer_, &Announcer::AnnounceKeyboardPage);
+    }
+    QObject::connect(&left_, &frmLeft::BookOpened, &announcer_, &Announcer::AnnounceKeyboardPage);
+    find_.AnnounceBy(&announcer_);
 }
 
 Program::~Program() = default;
@@ -136,7 +149,12 @@ void Program::EndProcess()
 }
 
 void Program::NewBook() { commands_.NewBook(); }
-void Program::SaveBook(bool saveAs) { commands_.SaveBook(saveAs); }
+void Program::SaveBook(bool saveAs)
+{
+    if (commands_.SaveBook(saveAs)) {
+        announcer_.Announce(QStringLiteral("保存しました"));
+    }
+}
 void Program::End() { lifecycle_.mnu_End_Click(); }
 void Program::CloseBook() { left_.CloseBook(); }
 

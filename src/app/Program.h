@@ -19,6 +19,7 @@
 #include "storage/BookCommands.h"
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
+#include "windows/Announcer.h"
 #include "windows/DropOpener.h"
 #include "windows/FindCommand.h"
 #include "windows/frmLeft.h"
@@ -99,6 +100,7 @@ private:
     };
 
     void InitialiseWindows();
+    void AnnounceResults();
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
@@ -114,6 +116,7 @@ private:
     frmDummy dummy_;
     BookCommands commands_;
     Settings settings_;
+    Announcer announcer_;
     FindCommand find_;
     KeyBridge keyBridge_;
     KeyCommand keys_;

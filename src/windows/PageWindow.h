@@ -78,6 +78,10 @@ public:
     PageLabel* lblPage = nullptr;
     PageLabel* lblMenu = nullptr;
 
+signals:
+    // The book has shown a page here, or the same page anew.
+    void PageShown();
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;

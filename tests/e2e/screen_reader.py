@@ -6,13 +6,15 @@ is read back from the lines "SPEECH OUTPUT: '...'" of its debug log."""
 
 import os
 import re
+import shutil
 
 from harness import check, wait_for
 
 # Orca's own interpreter, which has its modules.
 ORCA_PYTHON = "/usr/bin/python3"
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# The words, without the voice that follows them.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 
 
 class ScreenReader:
@@ -27,7 +29,7 @@ class ScreenReader:
         self._start_speech()
         prefs = os.path.join(self.session.root, "orca-prefs")
         os.makedirs(prefs)
-        self.session._start([ORCA_PYTHON, LAUNCHER, "--debug", "--debug-file", self.log,
+        self.session._start([ORCA_PYTHON, LAUNCHER, self.log,
                              "--user-prefs", prefs])
         wait_for(self._ready, "Orca to start", timeout=30)
         return self
@@ -50,7 +52,14 @@ class ScreenReader:
         wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
         self.session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
-    def __exit__(self, *_exc):
+    def __exit__(self, exc_type, _exc, _tb):
+        # Orca's whole log for whoever reads the failure.
+        folder = os.environ.get("E2E_SHOTS")
+        if exc_type is not None and folder and os.path.exists(self.log):
+            os.makedirs(folder, exist_ok=True)
+            kept = os.path.join(folder, "%s-orca.out" % os.environ.get("E2E_CASE", "failure"))
+            shutil.copyfile(self.log, kept)
+            print("Orca's log at the failure: " + kept)
         return False
 
     def _ready(self):
