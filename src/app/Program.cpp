@@ -61,17 +61,6 @@ Program::Program(Options options)
     new DialogKeeper(&dummy_);
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));
     QObject::connect(&left_, &frmLeft::CoverShown, startFocus, &StartFocus::CoverShown);
-    AnnounceResults();
-}
-
-void Program::AnnounceResults()
-{
-    // Whatever shows pages (turns, insert, delete, another book) ends by
-    // naming the keyboard's page, as does opening the book from its cover.
-    for (PageWindow* page : {static_cast<PageWindow*>(&left_), static_cast<PageWindow*>(&right_)}) {
-        QObject::connect(page, &PageWindow::PageShown, &announcer_, &Announcer::AnnounceKeyboardPage);
-    }
-    QObject::connect(&left_, &frmLeft::BookOpened, &announcer_, &Announcer::AnnounceKeyboardPage);
     find_.AnnounceBy(&announcer_);
 }
 

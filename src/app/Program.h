@@ -100,7 +100,6 @@ private:
     };
 
     void InitialiseWindows();
-    void AnnounceResults();
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;

@@ -10,6 +10,7 @@
 
 #include "windows/PageTextBox.h"
 #include "windows/PageWindow.h"
+#include "windows/frmLeft.h"
 
 namespace {
 
@@ -37,12 +38,15 @@ QAccessibleInterface* MakeNoticeInterface(const QString&, QObject* object)
 
 }  // namespace
 
-Announcer::Announcer(PageWindow& left, PageWindow& right)
-    : left_(left), right_(right)
+Announcer::Announcer(frmLeft& left, PageWindow& right) : left_(left), right_(right)
 {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(MakeNoticeInterface);
     notice_ = new Notice(&left);
+    for (PageWindow* page : {static_cast<PageWindow*>(&left), &right}) {
+        connect(page, &PageWindow::PageShown, this, &Announcer::AnnounceKeyboardPage);
+    }
+    connect(&left, &frmLeft::BookOpened, this, &Announcer::AnnounceKeyboardPage);
 }
 
 QString Announcer::PageWords(const PageWindow& page)

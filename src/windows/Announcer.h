@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class frmLeft;
 class PageWindow;
 class QWidget;
 
@@ -15,7 +16,9 @@ class QWidget;
 class Announcer : public QObject {
     Q_OBJECT
 public:
-    Announcer(PageWindow& left, PageWindow& right);
+    // Whatever shows pages (turns, insert, delete, another book) ends by
+    // naming the keyboard's page, as does opening the book from its cover.
+    Announcer(frmLeft& left, PageWindow& right);
 
     // The page under the keyboard, by side, number and text, while the book
     // is open; the left page when the keyboard is on neither.
