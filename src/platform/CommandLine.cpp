@@ -80,6 +80,7 @@ std::string UsageText(const ProgramFolders& folders)
            "キー / Keys (in a page):\n"
            "  Ctrl+F            本の中を検索 / find a word in the book\n"
            "  F3, Shift+F3      次を検索、前を検索 / find again, forward or backward\n"
+           "  Ctrl+I            ページの挿入（Insert と同じ） / insert a page, as Insert does\n"
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
            "  Esc               終了 / end\n"
            "\n"
