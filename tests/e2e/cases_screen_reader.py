@@ -26,9 +26,10 @@ def _find_box(session):
 
 def orca_speaks_what_the_commands_did(exe, _fixtures):
     """Space on the cover, Ctrl+Right, Ctrl+S, a word found and a word not
-    found, and the Menu key: Orca says, in this order, the keyboard's page
-    with its text, the page after the turn, that the book was saved, the
-    page found, that the word is nowhere, and the menu's first item."""
+    found, the Menu key, and Ctrl+I: Orca says, in this order, the
+    keyboard's page with its text, the page after the turn, that the book
+    was saved, the page found, that the word is nowhere, the menu's first
+    item, and the new page."""
     with Session(exe) as session, AccessibilityBus(session), ScreenReader(session) as orca:
         path = _write_book(session)
         session.start_program(path)
