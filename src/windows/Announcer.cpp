@@ -16,7 +16,6 @@ namespace {
 
 // The control the words are shown in: nothing to see or to click.
 class Notice : public QWidget {
-    Q_OBJECT
 public:
     explicit Notice(QWidget* parent) : QWidget(parent)
     {
@@ -29,7 +28,7 @@ public:
 
 QAccessibleInterface* MakeNoticeInterface(const QString&, QObject* object)
 {
-    auto* notice = qobject_cast<Notice*>(object);
+    auto* notice = dynamic_cast<Notice*>(object);
     if (notice == nullptr) {
         return nullptr;
     }
@@ -113,5 +112,3 @@ void Announcer::Send()
     notice_->setAccessibleName(words);
     notice_->show();
 }
-
-#include "Announcer.moc"
