@@ -41,6 +41,7 @@ Program::Program(Options options)
       dummy_(book_, *this, fontTargets_, messages_, PlacedDialogs(placement_, std::move(options.Runners))),
       commands_(book_, bookFile_, dummy_.cmdFile(), messages_, left_, folders_.Books, files_),
       settings_(book_.Store, bookFile_, left_, folders_.Settings),
+      announcer_(left_, right_),
       find_(book_, left_, right_, &dummy_.Gate()),
       practice_(book_, left_, right_,
                 {folders_, &files_, [this] { return bookFile_.FileName(); }, &dummy_.Gate()}),
@@ -66,6 +67,7 @@ Program::Program(Options options)
     QObject::connect(&practice_, &PracticeCommand::leafShown, &speech_, [this](int shownPage) {
         if (shownPage <= book_.Store.PageCount) speech_.SpeakPracticeLeaf(book_.Store.PageText(shownPage));
     });
+    find_.AnnounceBy(&announcer_);
 }
 
 Program::~Program() = default;
@@ -142,7 +144,12 @@ void Program::EndProcess()
 }
 
 void Program::NewBook() { commands_.NewBook(); }
-void Program::SaveBook(bool saveAs) { commands_.SaveBook(saveAs); }
+void Program::SaveBook(bool saveAs)
+{
+    if (commands_.SaveBook(saveAs)) {
+        announcer_.Announce(QStringLiteral("保存しました"));
+    }
+}
 void Program::End() { lifecycle_.mnu_End_Click(); }
 void Program::CloseBook() { left_.CloseBook(); }
 

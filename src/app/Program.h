@@ -19,6 +19,7 @@
 #include "storage/BookCommands.h"
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
+#include "windows/Announcer.h"
 #include "windows/DropOpener.h"
 #include "windows/FindCommand.h"
 #include "windows/PracticeCommand.h"
@@ -126,6 +127,7 @@ private:
     frmDummy dummy_;
     BookCommands commands_;
     Settings settings_;
+    Announcer announcer_;
     FindCommand find_;
     PracticeCommand practice_;
     SpeechCommand speech_;

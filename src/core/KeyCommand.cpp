@@ -42,6 +42,8 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::Down, ShiftState::Ctrl, true, false}, {C::Turn, TurnCode::Last}},
         {{VirtualKey::Insert, AnyShift, true, false}, {C::Insert, 0}},
         {{VirtualKey::Delete, AnyShift, true, false}, {C::Delete, 0}},
+        // Insert with every shift state is a screen reader's own key.
+        {{VirtualKey::I, ShiftState::Ctrl, true, false}, {C::Insert, 0}},
         {{VirtualKey::N, ShiftState::Ctrl, true, false}, {C::New, 0}},
         {{VirtualKey::O, ShiftState::Ctrl, true, false}, {C::OpenFile, 0}},
         {{VirtualKey::S, ShiftState::Ctrl, true, false}, {C::Save, 0}},

@@ -19,6 +19,7 @@ inline constexpr int16_t Down = 40;
 inline constexpr int16_t Insert = 45;
 inline constexpr int16_t Delete = 46;
 inline constexpr int16_t F = 70;
+inline constexpr int16_t I = 73;
 inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;

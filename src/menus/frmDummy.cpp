@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 
 #include "core/Book.h"
 #include "menus/MenuActions.h"
@@ -200,10 +201,15 @@ void frmDummy::popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& 
 
 void frmDummy::PopUpMainMenu(bool left)
 {
-    PopUpMainMenuAt(left, QCursor::pos());
+    popUpMainMenu(left, QCursor::pos(), false);
 }
 
 void frmDummy::PopUpMainMenuAt(bool left, const QPoint& at)
+{
+    popUpMainMenu(left, at, true);
+}
+
+void frmDummy::popUpMainMenu(bool left, const QPoint& at, bool fromKeyboard)
 {
     // The flags belong to the command that may be waiting.
     if (gate_.Busy()) {
@@ -215,7 +221,18 @@ void frmDummy::PopUpMainMenuAt(bool left, const QPoint& at)
     } else {
         target_.RightSelected = true;
     }
-    popUp(menus_.frm_Click(), PageSource(left), at);
+    QMenu* menu = menus_.frm_Click();
+    if (fromKeyboard) {
+        // Opened from the keyboard, the menu starts on its first item, as a
+        // screen reader reads a menu by the item it is on; set once the
+        // menu shows, which clears the item it was on before.
+        QTimer::singleShot(0, menu, [menu] {
+            if (menu->isVisible() && menu->activeAction() == nullptr) {
+                menu->setActiveAction(menu->actions().value(0));
+            }
+        });
+    }
+    popUp(menu, PageSource(left), at);
 }
 
 void frmDummy::PopUpPageMenu(bool left)

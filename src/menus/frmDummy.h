@@ -101,6 +101,8 @@ private:
     void connectOtherItems();
     void connectItem(const char* name, std::function<void()> command);
     void popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& at);
+    // fromKeyboard: the menu opens on its first item.
+    void popUpMainMenu(bool left, const QPoint& at, bool fromKeyboard);
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Book& book_;

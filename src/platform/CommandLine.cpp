@@ -86,6 +86,7 @@ std::string UsageText(const ProgramFolders& folders)
            "                    speak the page (espeak-ng), F9 again stops\n"
            "  Shift+F9          練習で新しい頁を読み上げる（入/切）\n"
            "                    speak each new leaf in practice (on/off)\n"
+           "  Ctrl+I            ページの挿入（Insert と同じ） / insert a page, as Insert does\n"
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
            "  Esc               終了 / end\n"
            "\n"

@@ -7,6 +7,7 @@
 #include "core/Book.h"
 #include "core/CommandGate.h"
 #include "platform/RunError.h"
+#include "windows/Announcer.h"
 #include "windows/FindBox.h"
 #include "windows/PageTextBox.h"
 #include "windows/PageWindow.h"
@@ -84,11 +85,17 @@ void FindCommand::Report(const std::optional<FoundText>& found)
     if (!found) {
         Box().ShowStatus(NotFound);
         QApplication::beep();
+        if (announcer_ != nullptr) {
+            announcer_->Announce(NotFound);
+        }
         return;
     }
     Box().ShowStatus({});
     lastFound_ = found->Page;
     SelectMatch(*found);
+    if (announcer_ != nullptr) {
+        announcer_->AnnouncePage(WindowShowing(found->Page));
+    }
 }
 
 PageWindow& FindCommand::WindowShowing(int page) const

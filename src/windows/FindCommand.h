@@ -8,6 +8,7 @@
 
 #include "core/BookSearch.h"
 
+class Announcer;
 class Book;
 class CommandGate;
 class FindBox;
@@ -29,6 +30,9 @@ public:
     // The last word again; nothing before the first search.
     void Again(bool forward);
 
+    // Says the page found, or that the word is nowhere, to assistive technology.
+    void AnnounceBy(Announcer* announcer) { announcer_ = announcer; }
+
     // Made on first use, so that the start does not pay for it.
     FindBox& Box();
 
@@ -44,6 +48,7 @@ private:
     PageWindow& left_;
     PageWindow& right_;
     CommandGate* gate_;
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<FindBox> box_;
     int lastFound_ = 0;
 };

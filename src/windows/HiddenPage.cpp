@@ -32,7 +32,7 @@ HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window)
     stackUnder(window_.lblPage);
     hide();
     window_.txtMain->installEventFilter(this);
-    connect(&window_, &PageWindow::pageShown, this, &HiddenPage::Rename);
+    connect(&window_, &PageWindow::PageShown, this, &HiddenPage::Rename);
 }
 
 QString HiddenPage::Name() const

@@ -79,9 +79,10 @@ public:
     PageLabel* lblMenu = nullptr;
 
 signals:
-    // The book has pushed a page into the window (a turn, an edit, a style):
-    // the last step of showing the pages, before their styles settle.
-    void pageShown();
+    // The book has pushed a page into the window (a turn, an edit, a style),
+    // or the same page anew: the last step of showing the pages, before
+    // their styles settle.
+    void PageShown();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

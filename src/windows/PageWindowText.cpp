@@ -204,5 +204,6 @@ void PageWindow::SetPageCaption(const std::u16string& caption)
     lblPage->setText(QString::fromStdU16String(caption));
     // Qt tells assistive technology of the new name itself.
     txtMain->setAccessibleName(QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption)));
-    emit pageShown();
+    // The caption comes with every showing of the pages, the text before it.
+    emit PageShown();
 }

@@ -50,8 +50,8 @@ PracticeCommand::Parts& PracticeCommand::Made()
 {
     if (!parts_) {
         parts_ = std::make_unique<Parts>(book_, left_, right_, options_);
-        connect(&left_, &PageWindow::pageShown, this, &PracticeCommand::PageTurned);
-        connect(&right_, &PageWindow::pageShown, this, &PracticeCommand::PageTurned);
+        connect(&left_, &PageWindow::PageShown, this, &PracticeCommand::PageTurned);
+        connect(&right_, &PageWindow::PageShown, this, &PracticeCommand::PageTurned);
         PracticeBar& bar = parts_->Bar;
         connect(&bar, &PracticeBar::revealRequested, this, [this] { RunGated([this] { Reveal(); }); });
         connect(&bar, &PracticeBar::answered, this, [this](bool known) { RunGated([this, known] { Answer(known); }); });

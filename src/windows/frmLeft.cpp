@@ -128,12 +128,15 @@ void frmLeft::SetPageReachable(bool reachable)
     for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage}) {
         control->setVisible(reachable);
     }
-    SetPageLive(reachable);
+    // The page takes the keyboard before its text goes in: a screen reader
+    // that hears of the text or the caret first takes that for the move of
+    // the keyboard and does not read the page.
     if (reachable) {
         txtMain->setFocus();
     } else {
         opbSplash->setFocus();
     }
+    SetPageLive(reachable);
 }
 
 bool frmLeft::IsBookOpen() const
@@ -157,6 +160,7 @@ void frmLeft::opbSplash_MouseDown(int16_t, int16_t, float, float)
     right_.MoveTwips(place.X, place.Y);
     right_.show();
     SetPageReachable(true);
+    emit BookOpened();
 }
 
 void frmLeft::CloseBook()

@@ -73,6 +73,8 @@ public:
 signals:
     // The cover's first picture has been drawn.
     void CoverShown();
+    // The cover has opened the book.
+    void BookOpened();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,10 @@
 frmRight::frmRight(Book& book) : PageWindow(book, Side::Right)
 {
     setWindowTitle(QStringLiteral("カード綴"));
+    // The book opens with the keyboard on the left page: a window manager
+    // that hands it to every window it maps would give it to this page,
+    // which a screen reader then reads instead.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void frmRight::showEvent(QShowEvent* event)

@@ -77,6 +77,7 @@ const KeyCase keyCases[] = {
     {VirtualKey::F9, Ctrl, true, "", 5, 10},
     {VirtualKey::Insert, Shift, true, "", 5, 11},
     {VirtualKey::Insert, Ctrl, true, "", 5, 11},
+    {VirtualKey::I, Ctrl, true, "", 5, 11},
     {VirtualKey::Delete, Shift, true, "", 4, 9},
     {VirtualKey::Delete, Alt, true, "", 4, 9},
     // Rows that need the other state, or another shift state, do nothing.
@@ -85,6 +86,9 @@ const KeyCase keyCases[] = {
     {VirtualKey::Left, Ctrl, false, "", 5, 10},
     {VirtualKey::N, Ctrl, false, "", 5, 10},
     {VirtualKey::Insert, 0, false, "", 5, 10},
+    {VirtualKey::I, Ctrl, false, "", 5, 10},
+    {VirtualKey::I, 0, true, "", 5, 10},
+    {VirtualKey::I, CtrlShift, true, "", 5, 10},
     {VirtualKey::Delete, 0, false, "", 5, 10},
     {VirtualKey::Left, Ctrl + Alt, true, "", 5, 10},
     {VirtualKey::N, Alt, true, "", 5, 10},
