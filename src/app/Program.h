@@ -16,6 +16,7 @@
 #include "menus/frmDummy.h"
 #include "platform/PosixFileLayer.h"
 #include "platform/ProgramFolders.h"
+#include "recovery/RecoveryKeeper.h"
 #include "storage/BookCommands.h"
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
@@ -43,8 +44,17 @@ public:
     ~Program() override;
 
     // Starts with the whole text after the program's name.
-    void Main(const std::u16string& commandLine) { lifecycle_.Main(commandLine); }
+    void Main(const std::u16string& commandLine);
     bool HasEnded() const { return ended_; }
+
+    // Endings other than the End command. A signal keeps a recovery copy,
+    // writes the settings and ends; the session's logout asks the End
+    // question (false: cancel the logout); an event loop left by anyone
+    // else keeps the copy and the settings.
+    void EndBySignal();
+    bool AskBeforeLogout();
+    void KeepRecoveryCopy();
+    void LeftEventLoop();
 
     Book& TheBook() { return book_; }
     clsFileManage& BookFile() { return bookFile_; }
@@ -99,6 +109,9 @@ private:
     };
 
     void InitialiseWindows();
+    void KeepOrOfferRecovery();
+    void Quit();
+    void WatchEndings();
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
@@ -106,6 +119,7 @@ private:
     DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;
+    RecoveryKeeper recovery_;
     clsFileManage bookFile_;
     PosixFileLayer files_;
     frmRight right_;

@@ -22,11 +22,40 @@ std::string Joined(std::vector<std::string>::const_iterator first,
 
 bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
 
+// The options QGuiApplication, QApplication and the X11 platform take out of
+// the arguments, by how many arguments each takes.
+constexpr const char* QtOptionsWithValue[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle", "-session", "-display", "-name", "-geometry", "-title", "-icon", "-style", "-stylesheet"};
+constexpr const char* QtOptionsAlone[] = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount", "-testability"};
+
+// How many arguments from this one on are a Qt option: 0 for none.
+size_t QtOptionLength(const std::string& argument)
+{
+    for (const char* option : QtOptionsWithValue) {
+        if (argument == option) return 2;
+        // -style=fusion, -qmljsdebugger=port:1234 and the like.
+        if (argument.rfind(std::string(option) + "=", 0) == 0) return 1;
+    }
+    for (const char* option : QtOptionsAlone)
+        if (argument == option) return 1;
+    return argument.rfind("-qmljsdebugger=", 0) == 0 ? 1 : 0;
+}
+
 }  // namespace
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
+CommandLine CommandLine::Parse(const std::vector<std::string>& all)
 {
     CommandLine line;
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t length = QtOptionLength(all[start]);
+        if (length == 0 || start + length > all.size()) break;
+        line.QtArguments.insert(line.QtArguments.end(), all.begin() + static_cast<long>(start),
+                                all.begin() + static_cast<long>(start + length));
+        start += length;
+    }
+    const std::vector<std::string> arguments(all.begin() + static_cast<long>(start), all.end());
     if (arguments.empty() || !IsOption(arguments.front())) {
         line.BookText = Joined(arguments.begin(), arguments.end());
         return line;
