@@ -14,6 +14,9 @@ SessionKeeper::SessionKeeper(Steps steps, QObject* parent) : QObject(parent), st
 
 void SessionKeeper::CommitData(QSessionManager& manager)
 {
+    // Named here too: after a cancelled logout Qt may skip the save of state
+    // at the next one, and would restart the program on no book.
+    NameBook(manager);
     if (!manager.allowsInteraction()) {
         steps_.KeepCopy();
         return;
@@ -25,6 +28,12 @@ void SessionKeeper::CommitData(QSessionManager& manager)
 
 void SessionKeeper::SaveState(QSessionManager& manager)
 {
+    NameBook(manager);
+    steps_.KeepCopy();
+}
+
+void SessionKeeper::NameBook(QSessionManager& manager)
+{
     // Qt's own command carries the session's id; the book goes after "--",
     // so that no name of it is read as an option.
     QStringList restart = manager.restartCommand();
@@ -32,5 +41,4 @@ void SessionKeeper::SaveState(QSessionManager& manager)
     if (ours >= 0) restart.resize(ours);
     restart << QStringLiteral("--") << steps_.BookName();
     manager.setRestartCommand(restart);
-    steps_.KeepCopy();
 }

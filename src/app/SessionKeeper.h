@@ -26,6 +26,7 @@ public:
 private:
     void CommitData(QSessionManager& manager);
     void SaveState(QSessionManager& manager);
+    void NameBook(QSessionManager& manager);
 
     Steps steps_;
 };
