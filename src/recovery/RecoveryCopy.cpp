@@ -1,6 +1,8 @@
 #include "recovery/RecoveryCopy.h"
 
+#include <bit>
 #include <cstring>
+#include <vector>
 
 #include "core/PageStore.h"
 
@@ -23,6 +25,10 @@ void Put(std::string& out, T value)
 void PutText(std::string& out, const std::u16string& text)
 {
     Put<uint32_t>(out, static_cast<uint32_t>(text.size()));
+    if constexpr (std::endian::native == std::endian::little) {
+        out.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+        return;
+    }
     const size_t at = out.size();
     out.resize(at + text.size() * 2);
     char* place = out.data() + at;
@@ -81,16 +87,12 @@ uint8_t FontBits(const FontSpec& font)
                                 (font.Strikethru ? 8 : 0));
 }
 
-bool GetPage(Reader& in, RecoveryCopy::Page& page, FontName& lastName)
+bool GetPage(Reader& in, RecoveryCopy::Page& page, uint16_t& nameIndex)
 {
-    std::u16string name;
     uint8_t bits = 0;
-    if (!in.GetText(page.Text) || !in.GetText(name) || !in.Get(page.Font.Size) || !in.Get(bits) ||
+    if (!in.GetText(page.Text) || !in.Get(nameIndex) || !in.Get(page.Font.Size) || !in.Get(bits) ||
         !in.Get(page.Font.Color) || !in.Get(page.Color))
         return false;
-    // The pages of a book share a handful of names; so do their copies.
-    if (!(lastName == name)) lastName = FontName(std::move(name));
-    page.Font.Name = lastName;
     page.Font.Bold = bits & 1;
     page.Font.Italic = bits & 2;
     page.Font.Underline = bits & 4;
@@ -104,18 +106,29 @@ std::string RecoveryCopy::Body(const PageStore& store)
 {
     std::string out;
     // Most pages hold a word or two: one allocation for a typical book.
-    out.reserve(64 + static_cast<size_t>(store.PageCount) * 64);
+    out.reserve(64 + static_cast<size_t>(store.PageCount) * 40);
     Put<int16_t>(out, store.PageCount);
     Put<int16_t>(out, store.CurrentPage);
+    // A book's pages share a handful of font names: each is kept once, after
+    // the pages, which name it by its place in that list.
+    std::vector<FontName> names;
+    uint16_t last = 0;
     for (int page = 1; page <= store.PageCount; ++page) {
         const FontSpec& font = store.PageFont(page);
+        if (names.empty() || !(names[last] == font.Name)) {
+            last = 0;
+            while (last < names.size() && !(names[last] == font.Name)) ++last;
+            if (last == names.size()) names.push_back(font.Name);
+        }
         PutText(out, store.PageText(page));
-        PutText(out, font.Name.str());
+        Put<uint16_t>(out, last);
         Put<int16_t>(out, font.Size);
         Put<uint8_t>(out, FontBits(font));
         Put<int32_t>(out, font.Color);
         Put<int32_t>(out, store.PageColor(page));
     }
+    Put<uint16_t>(out, static_cast<uint16_t>(names.size()));
+    for (const FontName& name : names) PutText(out, name.str());
     return out;
 }
 
@@ -145,10 +158,22 @@ std::optional<RecoveryCopy> RecoveryCopy::Parse(const std::string& bytes)
         copy.CurrentPage >= copy.PageCount)
         return std::nullopt;
     copy.Pages.resize(static_cast<size_t>(copy.PageCount));
-    FontName lastName;
-    for (Page& page : copy.Pages)
-        if (!GetPage(in, page, lastName)) return std::nullopt;
+    std::vector<uint16_t> nameOf(copy.Pages.size());
+    for (size_t i = 0; i < copy.Pages.size(); ++i)
+        if (!GetPage(in, copy.Pages[i], nameOf[i])) return std::nullopt;
+    uint16_t count = 0;
+    if (!in.Get(count)) return std::nullopt;
+    std::vector<FontName> names;
+    for (uint16_t i = 0; i < count; ++i) {
+        std::u16string name;
+        if (!in.GetText(name)) return std::nullopt;
+        names.emplace_back(std::move(name));
+    }
     if (!in.AtEnd()) return std::nullopt;
+    for (size_t i = 0; i < copy.Pages.size(); ++i) {
+        if (nameOf[i] >= names.size()) return std::nullopt;
+        copy.Pages[i].Font.Name = names[nameOf[i]];
+    }
     return copy;
 }
 

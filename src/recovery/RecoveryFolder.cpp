@@ -101,7 +101,7 @@ bool RecoveryFolder::MakeFolder()
     return made_;
 }
 
-bool RecoveryFolder::Write(const std::string& path, const std::string& bytes)
+bool RecoveryFolder::Write(const std::string& path, const std::string& head, const std::string& body)
 {
     if (path.empty() || !MakeFolder()) return false;
     std::string temp = (std::filesystem::path(folder_) / (std::string(TempStart) + "XXXXXX")).string();
@@ -109,7 +109,10 @@ bool RecoveryFolder::Write(const std::string& path, const std::string& bytes)
     // private words must be from its first byte.
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+    // Not flushed to the disk: the endings the copy is for end the program,
+    // not the machine, and a flush costs more than the 20 ms the copy may
+    // take; the rename still never leaves a half-written copy in place.
+    const bool written = WriteAll(fd, head) && WriteAll(fd, body);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());

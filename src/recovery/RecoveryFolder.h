@@ -24,8 +24,9 @@ public:
     std::string CopyPath(const std::u16string& bookName) const;
     std::string DeclinedFolder() const;
 
-    // Replaces the file at once as a whole, readable by the user alone.
-    bool Write(const std::string& path, const std::string& bytes);
+    // Replaces the file at once as a whole, readable by the user alone: the
+    // head, then the body.
+    bool Write(const std::string& path, const std::string& head, const std::string& body);
     std::optional<std::string> Read(const std::string& path) const;
     void Remove(const std::string& path);
     // Moves the copy into the declined folder under a name that also holds

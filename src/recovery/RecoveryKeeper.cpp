@@ -26,7 +26,7 @@ void RecoveryKeeper::Keep(const std::u16string& bookName)
     own_ = path;
     lastBody_ = body;
     writer_.Post([this, path, bookName, takenAt = now_(), body] {
-        folder_.Write(path, RecoveryCopy::Header(bookName, takenAt, RecoveryFolder::Stamp(bookName)) + *body);
+        folder_.Write(path, RecoveryCopy::Header(bookName, takenAt, RecoveryFolder::Stamp(bookName)), *body);
     });
 }
 
