@@ -64,6 +64,7 @@ public:
     frmDummy& Dummy() { return dummy_; }
     KeyCommand& Keys() { return keys_; }
     FindCommand& Find() { return find_; }
+    RecoveryKeeper& Recovery() { return recovery_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;

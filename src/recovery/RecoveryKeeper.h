@@ -36,6 +36,8 @@ public:
     bool Offer(const std::u16string& bookName);
     // Clears out what a week has made old.
     void Sweep();
+    // Returns once the copy's file work given so far is done.
+    void Flush() { writer_.Flush(); }
 
     RecoveryFolder& Folder() { return folder_; }
 
