@@ -87,6 +87,7 @@ std::string UsageText(const ProgramFolders& folders)
         (std::filesystem::path(NativeName(folders.Settings)) / "Default.ini").string();
     const std::string books =
         (std::filesystem::path(NativeName(folders.Books)) / "Data" / "").string();
+    const std::string state = (std::filesystem::path(NativeName(folders.State)) / "").string();
     return "使い方: cardtsuzuri [本のファイル名]\n"
            "Usage:  cardtsuzuri [BOOK]\n"
            "\n"
@@ -105,6 +106,8 @@ std::string UsageText(const ProgramFolders& folders)
            "                    設定 / settings\n"
            "  " + books + "\n"
            "                    新しい本の保存先 / where new books are saved\n"
+           "  " + state + "\n"
+           "                    保存していない変更の復元用コピー / recovery copies of unsaved changes\n"
            "\n"
            "キー / Keys (in a page):\n"
            "  Ctrl+F            本の中を検索 / find a word in the book\n"
@@ -112,6 +115,7 @@ std::string UsageText(const ProgramFolders& folders)
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
            "  Esc               終了 / end\n"
            "\n"
+           "  -session ID など  Qt のオプション（名前の前のみ）/ Qt's options, before the name\n"
            "  --help            この説明 / this text\n"
            "  --version         版 / the version\n"
            "\n"
