@@ -162,7 +162,33 @@ def window_manager_close_answered_no(exe, fixtures):
         session.wait_program_end()
 
 
+def new_book_comes_back_without_a_book(exe, fixtures):
+    """A new book that was never saved: after SIGTERM its copy is offered at the
+    next start without a book, and its first save writes 新規カード.txt."""
+    with Session(exe) as session:
+        left, _ = open_book(session)
+        replace_text(session, left, "never saved")
+        session.program.send_signal(signal.SIGTERM)
+        session.wait_program_end()
+        book = os.path.join(session.program_file("Data"), "新規カード.txt")
+        check(not os.path.exists(book), "the new book was written without the user's answer")
+        check(len(copies(session)) == 1, "no copy of the new book")
+        session.start_program()
+        session.answer("Return")
+        cover, = session.wait_pages(CLOSED)
+        session.xdotool("mousemove", "--sync", "1", "1")
+        session.press(cover["x"] + cover["width"] // 2, cover["y"] + cover["height"] // 2)
+        left, _ = session.wait_pages(OPENED)
+        session.keys(left, "ctrl+s")
+        wait_for(lambda: os.path.exists(book) and open(book, "rb").read() == b"never saved\r\n\r\n",
+                 "the recovered new book saved")
+        wait_for(lambda: not copies(session), "the save to remove the copy")
+        session.keys(left, "Escape")
+        session.wait_program_end()
+
+
 CASES = {
+    "new_book_comes_back_without_a_book": new_book_comes_back_without_a_book,
     "sigterm_keeps_the_typing": ended_by(signal.SIGTERM),
     "sighup_keeps_the_typing": ended_by(signal.SIGHUP),
     "x_server_killed_keeps_the_typing": x_server_killed,
