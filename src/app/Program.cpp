@@ -113,6 +113,7 @@ void Program::EndBySignal()
     if (ended_) return;
     // Never the book itself: the user has not been asked.
     recovery_.KeepNow(bookFile_.FileName());
+    recovery_.Stop();
     Quit();
 }
 

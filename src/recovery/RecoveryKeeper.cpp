@@ -67,6 +67,7 @@ bool RecoveryKeeper::Offer(const std::u16string& bookName)
     const bool changed = !(RecoveryFolder::Stamp(bookName) == copy->BookStamp);
     const int answer =
         messages_.Show(RecoveryQuestion(bookName, copy->TakenAt, changed), MessageBox::YesNo + MessageBox::Question);
+    if (stopped_) return false;
     if (answer != MessageBox::Yes) {
         folder_.MoveAside(path, now_());
         return false;

@@ -36,6 +36,9 @@ public:
     bool Offer(const std::u16string& bookName);
     // Clears out what a week has made old.
     void Sweep();
+    // The program is ending without the user: a question still open gets
+    // no answer, so whatever it returns leaves the copy where it is.
+    void Stop() { stopped_ = true; }
     // Returns once the copy's file work given so far is done.
     void Flush() { writer_.Flush(); }
 
@@ -51,5 +54,6 @@ private:
     // The copy this run keeps, and the pages last written into it.
     std::string own_;
     std::shared_ptr<const std::string> lastBody_;
+    bool stopped_ = false;
     CopyWriter writer_;  // last: it finishes its jobs before the rest goes
 };

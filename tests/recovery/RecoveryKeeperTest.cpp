@@ -209,6 +209,36 @@ TEST_F(RecoveryKeeperTest, QuestionSaysWhenTheFileChangedSinceTheCopy)
     EXPECT_NE(box.Boxes[0].Text.find(u"ファイルはその後に変更されています。"), std::u16string::npos);
 }
 
+// A signal while the question waits closes it unanswered, which reads as No.
+TEST_F(RecoveryKeeperTest, QuestionLeftByAnEndingKeepsTheCopy)
+{
+    RecordingMessageBox box;
+    {
+        RecoveryKeeper writer = MakeKeeper(box);
+        Type(1, u"dog");
+        writer.KeepNow(bookName);
+    }
+    book.Flags.ClearChangeFlags();
+    RecoveryKeeper* ending = nullptr;
+    class EndingBox : public RecordingMessageBox {
+    public:
+        RecoveryKeeper** Keeper = nullptr;
+        int Show(const std::u16string& text, int style) override
+        {
+            (*Keeper)->Stop();
+            RecordingMessageBox::Show(text, style);
+            return No;
+        }
+    } endingBox;
+    endingBox.Keeper = &ending;
+    ProgramFolders folders{temp.Folder(), temp.Folder(), false, temp.File("state")};
+    RecoveryKeeper keeper(book, endingBox, folders, [this] { return now; });
+    ending = &keeper;
+    EXPECT_FALSE(keeper.Offer(bookName));
+    EXPECT_EQ(Files("state").size(), 1u);
+    EXPECT_TRUE(Files("state/declined").empty());
+}
+
 TEST(RecoveryCopyTest, CutOrForeignBytesAreNoCopy)
 {
     RecordingMessageBox messages;
