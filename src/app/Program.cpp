@@ -79,7 +79,9 @@ void Program::WatchEndings()
     new RecoverySchedule([this] { KeepRecoveryCopy(); }, &dummy_);
     SessionKeeper::Steps steps;
     steps.AskToEnd = [this] { return AskBeforeLogout(); };
-    steps.KeepCopy = [this] { recovery_.KeepNow(bookFile_.FileName()); };
+    steps.KeepCopy = [this] {
+        if (!logoutDropped_) recovery_.KeepNow(bookFile_.FileName());
+    };
     steps.BookName = [this] { return QString::fromStdU16String(bookFile_.FileName()); };
     new SessionKeeper(std::move(steps), &dummy_);
     if (auto* app = QCoreApplication::instance())
@@ -122,10 +124,12 @@ bool Program::AskBeforeLogout()
     if (book_.Flags.Any()) {
         const int answer = messages_.Show(u"ファイルが変更されています。変更を保存しますか？", MessageBox::YesNoCancel);
         if (answer == MessageBox::Cancel) return false;
-        if (answer == MessageBox::Yes && !commands_.SaveBook(false)) return false;
-        if (answer == MessageBox::No) recovery_.Drop();
+        if (answer == MessageBox::Yes && !SaveBook()) return false;
+        // The user let the changes go: the end of the session that follows
+        // keeps no copy of them.
+        logoutDropped_ = answer == MessageBox::No;
+        if (logoutDropped_) recovery_.Drop();
     }
-    KeepRecoveryCopy();
     SaveSettings();
     return true;
 }
@@ -133,7 +137,7 @@ bool Program::AskBeforeLogout()
 void Program::LeftEventLoop()
 {
     if (ended_) return;
-    recovery_.KeepNow(bookFile_.FileName());
+    if (!logoutDropped_) recovery_.KeepNow(bookFile_.FileName());
     SaveSettings();
     ended_ = true;
 }

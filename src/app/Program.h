@@ -134,4 +134,5 @@ private:
     KeyCommand keys_;
     Lifecycle lifecycle_;
     bool ended_ = false;
+    bool logoutDropped_ = false;
 };

@@ -98,7 +98,27 @@ def logout_without_interaction_keeps_a_copy(exe, fixtures):
         _restart_saves(session, manager, executable, path, expected, recovered=True)
 
 
+def logout_answered_no_drops_the_changes(exe, fixtures):
+    """No to the logout's question lets the changes go: the book stays as it
+    was and no copy is kept."""
+    with Session(exe) as session, open(os.path.join(session.root, "xsm.log"), "w") as log:
+        path = copy_sample(session, fixtures)
+        with open(path, "rb") as text:
+            before = text.read()
+        _login(session, path, log)
+        left, _ = _open_cover(session)
+        replace_text(session, left, "let go")
+        wait_for(lambda: copies(session), "a recovery copy", 8)
+        xsm.shutdown_with_checkpoint(session)
+        session.answer("n")
+        session.program.wait(10)
+        with open(path, "rb") as text:
+            check(text.read() == before, "the book was written after No")
+        check(not copies(session), "a copy kept after No: %r" % copies(session))
+
+
 CASES = {
+    "xsm_logout_answered_no_drops_the_changes": logout_answered_no_drops_the_changes,
     "xsm_logout_asks_the_end_question": logout_asks_the_end_question,
     "xsm_logout_without_interaction_keeps_a_copy": logout_without_interaction_keeps_a_copy,
 }
