@@ -22,8 +22,10 @@
 
 namespace {
 
-bool HasDisplay()
+bool HasDisplay(const CommandLine& line)
 {
+    for (const std::string& argument : line.QtArguments)
+        if (argument == "-display" || argument == "-platform") return true;
     return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr
         || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
         return *answered;
     }
     ChoosePlatform();
-    if (!HasDisplay()) {
+    if (!HasDisplay(line)) {
         std::fputs("cardtsuzuri: no display to show the book on (neither DISPLAY nor "
                     "WAYLAND_DISPLAY is set)\n",
                     stderr);
@@ -89,7 +91,13 @@ int main(int argc, char** argv)
     // Qt takes it out of the environment as it connects to the display.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     FontConfigWarmUp fontConfig;
-    QApplication app(argc, argv);
+    // Qt sees its own options and nothing of the book's name, which it would
+    // otherwise take apart wherever a word of it looks like one of them.
+    std::vector<char*> qtArguments{argv[0]};
+    for (const std::string& argument : line.QtArguments) qtArguments.push_back(const_cast<char*>(argument.c_str()));
+    qtArguments.push_back(nullptr);
+    int qtCount = static_cast<int>(qtArguments.size()) - 1;
+    QApplication app(qtCount, qtArguments.data());
     fontConfig.Finish();
     QApplication::setQuitOnLastWindowClosed(false);
     // No display name: Qt would append it to every window's title, and the

@@ -1,10 +1,14 @@
 #include "app/Program.h"
 
+#include <ctime>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "app/RecoverySchedule.h"
+#include "app/SessionKeeper.h"
+#include "app/SignalWatcher.h"
 #include "menus/DialogKeeper.h"
 #include "platform/RunError.h"
 #include "windows/StartFocus.h"
@@ -34,6 +38,7 @@ Program::Program(Options options)
       placement_([this](DialogPlacement::Source source) { return dialogArea(source); }),
       messages_(nullptr, PlacedBoxes(placement_, std::move(options.Boxes))),
       book_(messages_),
+      recovery_(book_, messages_, folders_, [] { return static_cast<int64_t>(std::time(nullptr)); }),
       bookFile_(folders_.Books),
       right_(book_),
       left_(book_, right_, bookFile_),
@@ -68,9 +73,91 @@ Program::Program(Options options)
         if (shownPage <= book_.Store.PageCount) speech_.SpeakPracticeLeaf(book_.Store.PageText(shownPage));
     });
     find_.AnnounceBy(&announcer_);
+    WatchEndings();
 }
 
 Program::~Program() = default;
+
+void Program::WatchEndings()
+{
+    for (PageWindow* page : {static_cast<PageWindow*>(&left_), static_cast<PageWindow*>(&right_)})
+        QObject::connect(page, &PageWindow::CloseRequested, &dummy_, [this] { End(); }, Qt::QueuedConnection);
+    auto* watcher = new SignalWatcher(&dummy_);
+    QObject::connect(watcher, &SignalWatcher::EndRequested, &dummy_, [this] { EndBySignal(); });
+    new RecoverySchedule([this] { KeepRecoveryCopy(); }, &dummy_);
+    SessionKeeper::Steps steps;
+    steps.AskToEnd = [this] { return AskBeforeLogout(); };
+    steps.KeepCopy = [this] {
+        if (!logoutDropped_) recovery_.KeepNow(bookFile_.FileName());
+    };
+    steps.BookName = [this] { return QString::fromStdU16String(bookFile_.FileName()); };
+    new SessionKeeper(std::move(steps), &dummy_);
+    if (auto* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &dummy_, [this] { LeftEventLoop(); });
+}
+
+void Program::Main(const std::u16string& commandLine)
+{
+    recovery_.Sweep();
+    lifecycle_.Main(commandLine);
+    // A named book was offered its copy as it opened; a new book that was
+    // never saved is offered it here.
+    if (commandLine.empty() && !ended_) recovery_.Offer(bookFile_.FileName());
+}
+
+void Program::KeepRecoveryCopy()
+{
+    if (!ended_) recovery_.Keep(bookFile_.FileName());
+}
+
+void Program::KeepOrOfferRecovery()
+{
+    // After a file command: a save or a No answer leaves no unsaved change,
+    // and the copy goes; a book that was just opened may have one waiting.
+    KeepRecoveryCopy();
+    if (!ended_) recovery_.Offer(bookFile_.FileName());
+}
+
+void Program::EndBySignal()
+{
+    if (ended_) return;
+    // Never the book itself: the user has not been asked.
+    recovery_.KeepNow(bookFile_.FileName());
+    recovery_.Stop();
+    Quit();
+}
+
+bool Program::AskBeforeLogout()
+{
+    if (book_.Flags.Any()) {
+        const int answer = messages_.Show(u"ファイルが変更されています。変更を保存しますか？", MessageBox::YesNoCancel);
+        if (answer == MessageBox::Cancel) return false;
+        if (answer == MessageBox::Yes && !SaveBook()) return false;
+        // The user let the changes go: the end of the session that follows
+        // keeps no copy of them.
+        logoutDropped_ = answer == MessageBox::No;
+        if (logoutDropped_) recovery_.Drop();
+    }
+    SaveSettings();
+    return true;
+}
+
+void Program::LeftEventLoop()
+{
+    if (ended_) return;
+    if (!logoutDropped_) recovery_.KeepNow(bookFile_.FileName());
+    SaveSettings();
+    ended_ = true;
+}
+
+void Program::Quit()
+{
+    SaveSettings();
+    CloseWindows();
+    RemoveTrayIcon();
+    CloseDummyWindow();
+    EndProcess();
+}
 
 QRect Program::dialogArea(DialogPlacement::Source source) const
 {
@@ -106,6 +193,7 @@ void Program::OpenBook()
         // the cover must then stop naming the file a save would not write.
         left_.ShowBookName();
     }
+    KeepOrOfferRecovery();
 }
 
 void Program::InitialiseWindows()
@@ -124,7 +212,12 @@ void Program::InitialiseWindows()
     }
 }
 
-bool Program::SaveBook() { return commands_.SaveBook(false); }
+bool Program::SaveBook()
+{
+    const bool saved = commands_.SaveBook(false);
+    KeepRecoveryCopy();
+    return saved;
+}
 void Program::ShowLeftWindow() { left_.show(); }
 
 void Program::CloseWindows()
@@ -143,14 +236,23 @@ void Program::EndProcess()
     QCoreApplication::exit(0);
 }
 
-void Program::NewBook() { commands_.NewBook(); }
+void Program::NewBook()
+{
+    commands_.NewBook();
+    KeepRecoveryCopy();
+}
+
 void Program::SaveBook(bool saveAs)
 {
-    if (commands_.SaveBook(saveAs)) {
-        announcer_.Announce(QStringLiteral("保存しました"));
-    }
+    if (commands_.SaveBook(saveAs)) announcer_.Announce(QStringLiteral("保存しました"));
+    KeepRecoveryCopy();
 }
-void Program::End() { lifecycle_.mnu_End_Click(); }
+void Program::End()
+{
+    // Past its question the End command has saved or the user dropped the
+    // changes: the copy has nothing more to keep.
+    if (lifecycle_.mnu_End_Click()) recovery_.Drop();
+}
 void Program::CloseBook() { left_.CloseBook(); }
 
 void Program::OpenDroppedFile(const std::u16string& path, bool /*clearBook*/)
@@ -159,6 +261,7 @@ void Program::OpenDroppedFile(const std::u16string& path, bool /*clearBook*/)
     // the dropped file has been read, so a file that cannot be read loses
     // nothing of the open book.
     commands_.OpenFile(path);
+    KeepOrOfferRecovery();
 }
 
 void Program::KeyBridge::OpenCover() { program_.left_.opbSplash_MouseDown(0, 0, 0, 0); }

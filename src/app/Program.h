@@ -16,6 +16,7 @@
 #include "menus/frmDummy.h"
 #include "platform/PosixFileLayer.h"
 #include "platform/ProgramFolders.h"
+#include "recovery/RecoveryKeeper.h"
 #include "storage/BookCommands.h"
 #include "storage/Settings.h"
 #include "storage/clsFileManage.h"
@@ -46,8 +47,17 @@ public:
     ~Program() override;
 
     // Starts with the whole text after the program's name.
-    void Main(const std::u16string& commandLine) { lifecycle_.Main(commandLine); }
+    void Main(const std::u16string& commandLine);
     bool HasEnded() const { return ended_; }
+
+    // Endings other than the End command. A signal keeps a recovery copy,
+    // writes the settings and ends; the session's logout asks the End
+    // question (false: cancel the logout); an event loop left by anyone
+    // else keeps the copy and the settings.
+    void EndBySignal();
+    bool AskBeforeLogout();
+    void KeepRecoveryCopy();
+    void LeftEventLoop();
 
     Book& TheBook() { return book_; }
     clsFileManage& BookFile() { return bookFile_; }
@@ -60,6 +70,7 @@ public:
     PracticeCommand& Practice() { return practice_; }
     // Practice speaks each new leaf through Speech().SpeakPracticeLeaf.
     SpeechCommand& Speech() { return speech_; }
+    RecoveryKeeper& Recovery() { return recovery_; }
 
     // ProgramSteps
     void SetBookFileName(const std::u16string& fileName) override;
@@ -112,6 +123,9 @@ private:
     };
 
     void InitialiseWindows();
+    void KeepOrOfferRecovery();
+    void Quit();
+    void WatchEndings();
     QRect dialogArea(DialogPlacement::Source source) const;
 
     ProgramFolders folders_;
@@ -119,6 +133,7 @@ private:
     DialogPlacement placement_;
     QtMessageBox messages_;
     Book book_;
+    RecoveryKeeper recovery_;
     clsFileManage bookFile_;
     PosixFileLayer files_;
     frmRight right_;
@@ -135,4 +150,5 @@ private:
     KeyCommand keys_;
     Lifecycle lifecycle_;
     bool ended_ = false;
+    bool logoutDropped_ = false;
 };

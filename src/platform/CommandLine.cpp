@@ -22,11 +22,40 @@ std::string Joined(std::vector<std::string>::const_iterator first,
 
 bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
 
+// The options QGuiApplication, QApplication and the X11 platform take out of
+// the arguments, by how many arguments each takes.
+constexpr const char* QtOptionsWithValue[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle", "-session", "-display", "-name", "-geometry", "-title", "-icon", "-style", "-stylesheet"};
+constexpr const char* QtOptionsAlone[] = {"-reverse", "-nograb", "-dograb", "-sync", "-widgetcount", "-testability"};
+
+// How many arguments from this one on are a Qt option: 0 for none.
+size_t QtOptionLength(const std::string& argument)
+{
+    for (const char* option : QtOptionsWithValue) {
+        if (argument == option) return 2;
+        // -style=fusion, -qmljsdebugger=port:1234 and the like.
+        if (argument.rfind(std::string(option) + "=", 0) == 0) return 1;
+    }
+    for (const char* option : QtOptionsAlone)
+        if (argument == option) return 1;
+    return argument.rfind("-qmljsdebugger=", 0) == 0 ? 1 : 0;
+}
+
 }  // namespace
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
+CommandLine CommandLine::Parse(const std::vector<std::string>& all)
 {
     CommandLine line;
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t length = QtOptionLength(all[start]);
+        if (length == 0 || start + length > all.size()) break;
+        line.QtArguments.insert(line.QtArguments.end(), all.begin() + static_cast<long>(start),
+                                all.begin() + static_cast<long>(start + length));
+        start += length;
+    }
+    const std::vector<std::string> arguments(all.begin() + static_cast<long>(start), all.end());
     if (arguments.empty() || !IsOption(arguments.front())) {
         line.BookText = Joined(arguments.begin(), arguments.end());
         return line;
@@ -58,6 +87,7 @@ std::string UsageText(const ProgramFolders& folders)
         (std::filesystem::path(NativeName(folders.Settings)) / "Default.ini").string();
     const std::string books =
         (std::filesystem::path(NativeName(folders.Books)) / "Data" / "").string();
+    const std::string state = (std::filesystem::path(NativeName(folders.State)) / "").string();
     return "使い方: cardtsuzuri [本のファイル名]\n"
            "Usage:  cardtsuzuri [BOOK]\n"
            "\n"
@@ -76,6 +106,8 @@ std::string UsageText(const ProgramFolders& folders)
            "                    設定 / settings\n"
            "  " + books + "\n"
            "                    新しい本の保存先 / where new books are saved\n"
+           "  " + state + "\n"
+           "                    保存していない変更の復元用コピー / recovery copies of unsaved changes\n"
            "\n"
            "キー / Keys (in a page):\n"
            "  Ctrl+F            本の中を検索 / find a word in the book\n"
@@ -90,6 +122,7 @@ std::string UsageText(const ProgramFolders& folders)
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
            "  Esc               終了 / end\n"
            "\n"
+           "  -session ID など  Qt のオプション（名前の前のみ）/ Qt's options, before the name\n"
            "  --help            この説明 / this text\n"
            "  --version         版 / the version\n"
            "\n"

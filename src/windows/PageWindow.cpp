@@ -1,5 +1,6 @@
 #include "windows/PageWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QShowEvent>
@@ -42,6 +43,19 @@ PageWindow::PageWindow(Book& book, Side side)
     mapSettle_ = new QTimer(this);
     mapSettle_->setSingleShot(true);
     mapSettle_->setInterval(MapSettleMilliseconds);
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // A page window closed by anyone but the program would leave it running
+    // unseen, still holding the typing: the End command decides instead,
+    // after the event, as its question must not run inside a close.
+    event->ignore();
+    emit CloseRequested();
 }
 
 void PageWindow::createFrame()

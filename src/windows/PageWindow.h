@@ -83,8 +83,12 @@ signals:
     // or the same page anew: the last step of showing the pages, before
     // their styles settle.
     void PageShown();
+    // The window manager asked to close the window (Alt+F4, a task
+    // switcher): the book is ended as by the End command, or not at all.
+    void CloseRequested();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     const FontFinder& Fonts() const { return fonts_; }

@@ -43,6 +43,35 @@ TEST(CommandLineTest, ReadsEachLineAsDesigned)
     }
 }
 
+// A session manager restarts the program with Qt's options before the book.
+TEST(CommandLineTest, QtsOwnOptionsAreNeverABookName)
+{
+    struct QtCase {
+        const char* Title;
+        std::vector<std::string> Arguments;
+        std::vector<std::string> QtArguments;
+        std::string BookText;
+    };
+    const QtCase cases[] = {
+        {"a restart without a book", {"-session", "2cab1c64c-e1"}, {"-session", "2cab1c64c-e1"}, ""},
+        {"a restart naming the book", {"-session", "id", "--", "/b/-name x.txt"}, {"-session", "id"},
+         "/b/-name x.txt"},
+        {"display and name", {"-display", ":1", "-name", "k", "w.txt"}, {"-display", ":1", "-name", "k"}, "w.txt"},
+        {"options alone and with =", {"-reverse", "-style=fusion", "単語.txt"}, {"-reverse", "-style=fusion"},
+         "単語.txt"},
+        {"an option after the name is the name's", {"w.txt", "-reverse"}, {}, "w.txt -reverse"},
+        {"an option without its value is a name", {"-session"}, {}, "-session"},
+        {"a name like an option behind ./", {"./-session", "x"}, {}, "./-session x"},
+    };
+    for (const QtCase& c : cases) {
+        const CommandLine line = CommandLine::Parse(c.Arguments);
+        EXPECT_EQ(line.What, CommandLine::Action::OpenBook) << c.Title;
+        EXPECT_EQ(line.QtArguments, c.QtArguments) << c.Title;
+        EXPECT_EQ(line.BookText, c.BookText) << c.Title;
+    }
+    EXPECT_EQ(CommandLine::Parse({"-session", "id", "--help"}).What, CommandLine::Action::Help);
+}
+
 TEST(CommandLineTest, MisuseNamesTheWaysToOpenSuchABook)
 {
     const CommandLine line = CommandLine::Parse({"--my", "book.txt"});
