@@ -47,6 +47,8 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::F, ShiftState::Ctrl, true, false}, {C::Find, 0}},
         {{VirtualKey::F3, 0, true, false}, {C::FindNext, 0}},
         {{VirtualKey::F3, ShiftState::Shift, true, false}, {C::FindPrevious, 0}},
+        {{VirtualKey::Z, ShiftState::Ctrl, true, false}, {C::UndoPageEdit, 0}},
+        {{VirtualKey::Z, ShiftState::CtrlShift, true, false}, {C::RedoPageEdit, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
@@ -69,6 +71,16 @@ bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen)
 bool KeyCommand::IsMainMenuKey(int16_t keyCode, int16_t shift)
 {
     return keyCode == VirtualKey::Apps || (keyCode == VirtualKey::F10 && shift == ShiftState::Shift);
+}
+
+bool KeyCommand::IsPageUndoKey(int16_t keyCode, int16_t shift)
+{
+    return keyCode == VirtualKey::Z && shift == ShiftState::Ctrl;
+}
+
+bool KeyCommand::IsPageRedoKey(int16_t keyCode, int16_t shift)
+{
+    return keyCode == VirtualKey::Z && shift == ShiftState::CtrlShift;
 }
 
 bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
@@ -97,8 +109,7 @@ void KeyCommand::Execute(const Match& match)
         book_.Display.TurnPage(match.turnCode);
         break;
     case Command::TurnTwice:
-        book_.Display.TurnPage(match.turnCode);
-        book_.Display.TurnPage(match.turnCode);
+        book_.Display.TurnLeaf(match.turnCode);
         break;
     case Command::Close:
         actions_.CloseCover();
@@ -129,6 +140,12 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::FindPrevious:
         actions_.FindAgain(false);
+        break;
+    case Command::UndoPageEdit:
+        book_.History.Undo();
+        break;
+    case Command::RedoPageEdit:
+        book_.History.Redo();
         break;
     }
 }

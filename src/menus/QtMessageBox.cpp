@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "menus/DialogPlacement.h"
 #include "platform/Version.h"
 #include "windows/Composition.h"
 
@@ -73,8 +74,14 @@ int QtMessageBox::ShowDescribed(const std::u16string& text, int style,
                                 const std::u16string& description)
 {
     const QMessageBox::StandardButtons buttons = ButtonsOf(style);
-    QMessageBox box(IconOf(style), QString::fromUtf16(Version::Title),
-                    QString::fromStdU16String(text), buttons, parent_);
+    // What the box is about shows under its question, and the box keeps
+    // clear of the book so that the page it names stays in sight.
+    QString shown = QString::fromStdU16String(text);
+    if (!description.empty()) {
+        shown += QLatin1Char('\n') + QString::fromStdU16String(description);
+    }
+    QMessageBox box(IconOf(style), QString::fromUtf16(Version::Title), shown, buttons, parent_);
+    box.setProperty(DialogPlacement::ClearOfBook, !description.empty());
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleDescription(QString::fromStdU16String(description));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {

@@ -81,6 +81,8 @@ std::string UsageText(const ProgramFolders& folders)
            "  Ctrl+F            本の中を検索 / find a word in the book\n"
            "  F3, Shift+F3      次を検索、前を検索 / find again, forward or backward\n"
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
+           "  Ctrl+Z, Ctrl+Shift+Z   ページの編集を元に戻す、やり直す / undo, redo a page\n"
+           "                    insert or delete (once the page's typing has no undo left)\n"
            "  Esc               終了 / end\n"
            "\n"
            "  --help            この説明 / this text\n"

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMoveEvent>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QPalette>
 #include <QTimer>
 
@@ -161,4 +162,18 @@ void PageWindow::SetWindowColor(const QColor& color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, color);
     setPalette(palette);
+}
+
+void PageWindow::TakeKeyboard()
+{
+    if (isHidden()) {
+        return;
+    }
+    FlushPage();
+    QTextCursor cursor = txtMain->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    txtMain->setTextCursor(cursor);
+    txtMain->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+    emit keyboardTaken();
 }

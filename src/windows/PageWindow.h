@@ -64,6 +64,7 @@ public:
     void SetPageBackColor(int32_t color) override;
     void SetPageForeColor(int32_t color) override;
     void SetPageCaption(const std::u16string& caption) override;
+    void TakeKeyboard() override;
 
     // A page nobody can see or reach keeps its text and text style until it
     // goes live, so that the closed book shows without laying out, or
@@ -77,6 +78,11 @@ public:
     PageTextBox* txtMain = nullptr;
     PageLabel* lblPage = nullptr;
     PageLabel* lblMenu = nullptr;
+
+signals:
+    // The program gave this page the keyboard; a box closing after it must
+    // not give it back to the page that had it before.
+    void keyboardTaken();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -7,6 +7,7 @@
 #include "MenusFixture.h"
 #include "core/Book.h"
 #include "core/KeyCommand.h"
+#include "menus/DialogPlacement.h"
 #include "menus/MenuTarget.h"
 #include "menus/PageCommands.h"
 #include "menus/QtMessageBox.h"
@@ -71,16 +72,19 @@ public:
     void FindAgain(bool) override {}
 };
 
-// What a screen reader hears of the Delete question: the visible text as
-// designed, and a description naming the page that OK removes. The Delete
+// The Delete question names the page that OK removes on a line under the
+// designed text, and tells a screen reader the same as its description; the
+// box is placed clear of the book. The Delete
 // key removes the left page whichever page it was typed in; the menu's item
 // removes the page its menu was opened from.
-TEST(QtMessageBoxTest, DeleteQuestionTellsAssistiveTechnologyWhichPageGoes)
+TEST(QtMessageBoxTest, DeleteQuestionShowsWhichPageGoes)
 {
     TestApplication();
     QString text, description;
+    bool clearOfBook = false;
     QtMessageBox boxes(nullptr, [&](QMessageBox& box) {
         text = box.text();
+        clearOfBook = box.property(DialogPlacement::ClearOfBook).toBool();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
         description = face != nullptr ? face->text(QAccessible::Description) : QString();
         return static_cast<int>(QMessageBox::Cancel);
@@ -96,14 +100,19 @@ TEST(QtMessageBoxTest, DeleteQuestionTellsAssistiveTechnologyWhichPageGoes)
     NoKeyActions actions;
     KeyCommand keys(book, actions);
     keys.Run(VirtualKey::Delete, 0, true);
-    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。"));
+    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。\n左ページ 2/3「りんご」"));
     EXPECT_EQ(description, QStringLiteral("左ページ 2/3「りんご」"));
+    EXPECT_TRUE(clearOfBook);
 
     MenuTarget target;
     PageCommands menu(book, target);
     target.RightSelected = true;
     menu.Delete();
+    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。\n右ページ 3/3「banana」"));
     EXPECT_EQ(description, QStringLiteral("右ページ 3/3「banana」"));
+
+    boxes.Show(u"これ以上ﾍﾟｰｼﾞの削除はできません。", MessageBox::OkOnly);
+    EXPECT_FALSE(clearOfBook) << "a box about no page opens over the book as before";
     EXPECT_EQ(book.Store.PageCount, 3) << "cancelled";
 }
 
