@@ -207,7 +207,7 @@ TEST_F(KeyCommandTest, UndoAndRedoKeysTakeBackPageEdits)
     keys.Run(VirtualKey::Insert, 0, true);
     messages.Answers = {MessageBox::Ok};
     keys.Run(VirtualKey::Delete, 0, true);
-    EXPECT_EQ(book.Store.PageText(4), u"p5") << "the empty page went, the view turned back";
+    EXPECT_EQ(book.Store.PageText(5), u"p5") << "the empty page went";
     EXPECT_TRUE(keys.Run(VirtualKey::Z, Ctrl, true));
     EXPECT_EQ(book.Store.PageText(5), u"");
     EXPECT_TRUE(keys.Run(VirtualKey::Z, Ctrl, true));

@@ -111,6 +111,22 @@ TEST(QtMessageBoxTest, DeleteQuestionShowsWhichPageGoes)
     EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。\n右ページ 3/3「banana」"));
     EXPECT_EQ(description, QStringLiteral("右ページ 3/3「banana」"));
 
+    // A long phrase shows by its start and end on the one line; a screen
+    // reader still hears it whole.
+    std::u16string phrase;
+    for (int i = 0; i < 40; ++i) {
+        phrase += u"très long 🍎 phrase ";
+    }
+    book.Store.PageText(3) = phrase;
+    target.RightSelected = true;
+    menu.Delete();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("右ページ 3/3「très long"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("」"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_EQ(description.toStdU16String(), u"右ページ 3/3「" + phrase + u"」");
+
     boxes.Show(u"これ以上ﾍﾟｰｼﾞの削除はできません。", MessageBox::OkOnly);
     EXPECT_FALSE(clearOfBook) << "a box about no page opens over the book as before";
     EXPECT_EQ(book.Store.PageCount, 3) << "cancelled";
