@@ -117,6 +117,21 @@ TEST(DialogPlacementTest, ShownDialogsStandOverTheirSource)
         }
     }
     EXPECT_EQ(placement.Current(), Source::Book);
+
+    // A box about a page, from whichever page, stands clear of the whole book.
+    for (Source source : {Source::LeftPage, Source::RightPage, Source::Book}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        const DialogPlacement::FromPage from(&placement, source);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("カード綴"),
+                        QStringLiteral("このﾍﾟｰｼﾞを削除します。\n左ページ 2/3「りんご」"));
+        box.setProperty(DialogPlacement::ClearOfBook, true);
+        placement.Attach(box);
+        box.show();
+        const QRect shown = box.geometry();
+        EXPECT_EQ(shown, DialogPlacement::Beside(shown.size(), area(Source::Book), screen));
+        EXPECT_FALSE(shown.intersects(area(Source::Book)));
+        box.hide();
+    }
 }
 
 }

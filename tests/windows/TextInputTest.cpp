@@ -144,6 +144,8 @@ TEST_F(TextInputTest, TypingUndoComesBeforePageUndo)
     Key(right.txtMain, Qt::Key_Insert);
     EXPECT_EQ(book.Store.PageCount, 11);
     EXPECT_EQ(left.focusWidget(), left.txtMain);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &left);
     Type(left.txtMain, QStringLiteral("zz受ける"));
     EXPECT_EQ(book.Store.PageText(5), u"zz受ける");
 
