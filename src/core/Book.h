@@ -4,6 +4,7 @@
 #include "core/ChangeFlags.h"
 #include "core/PageDisplay.h"
 #include "core/PageEditor.h"
+#include "core/PageHistory.h"
 #include "core/PageStore.h"
 
 class MessageBox;
@@ -14,7 +15,11 @@ class Book {
 public:
     explicit Book(MessageBox& messages)
         : Display(Store, Flags, messages), Editor(Store, Display, messages),
-          Search(Store, Display, Flags) {}
+          Search(Store, Display, Flags), History(Store, Display, Flags)
+    {
+        Editor.KeepHistory(&History);
+        Display.KeepHistory(&History);
+    }
 
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
@@ -24,4 +29,5 @@ public:
     PageDisplay Display;
     PageEditor Editor;
     BookSearch Search;
+    PageHistory History;
 };

@@ -59,6 +59,8 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         // Speaking reads the left page under the closed cover too.
         {{VirtualKey::F9, 0, false, false}, {C::Speak, 0}},
         {{VirtualKey::F9, ShiftState::Shift, false, false}, {C::SwitchPracticeSpeech, 0}},
+        {{VirtualKey::Z, ShiftState::Ctrl, true, false}, {C::UndoPageEdit, 0}},
+        {{VirtualKey::Z, ShiftState::CtrlShift, true, false}, {C::RedoPageEdit, 0}},
     };
     for (const Entry& entry : table) {
         const Row& row = entry.row;
@@ -81,6 +83,16 @@ bool KeyCommand::IsCommand(int16_t keyCode, int16_t shift, bool bookOpen, bool s
 bool KeyCommand::IsMainMenuKey(int16_t keyCode, int16_t shift)
 {
     return keyCode == VirtualKey::Apps || (keyCode == VirtualKey::F10 && shift == ShiftState::Shift);
+}
+
+bool KeyCommand::IsPageUndoKey(int16_t keyCode, int16_t shift)
+{
+    return keyCode == VirtualKey::Z && shift == ShiftState::Ctrl;
+}
+
+bool KeyCommand::IsPageRedoKey(int16_t keyCode, int16_t shift)
+{
+    return keyCode == VirtualKey::Z && shift == ShiftState::CtrlShift;
 }
 
 bool KeyCommand::Run(int16_t keyCode, int16_t shift, bool bookOpen)
@@ -109,8 +121,7 @@ void KeyCommand::Execute(const Match& match)
         book_.Display.TurnPage(match.turnCode);
         break;
     case Command::TurnTwice:
-        book_.Display.TurnPage(match.turnCode);
-        book_.Display.TurnPage(match.turnCode);
+        book_.Display.TurnLeaf(match.turnCode);
         break;
     case Command::Close:
         actions_.CloseCover();
@@ -158,6 +169,12 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::SwitchPracticeSpeech:
         actions_.SwitchPracticeSpeech();
+        break;
+    case Command::UndoPageEdit:
+        book_.History.Undo();
+        break;
+    case Command::RedoPageEdit:
+        book_.History.Redo();
         break;
     }
 }

@@ -23,6 +23,7 @@ inline constexpr int16_t I = 73;
 inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
 inline constexpr int16_t S = 83;
+inline constexpr int16_t Z = 90;
 inline constexpr int16_t F3 = 114;
 inline constexpr int16_t F5 = 116;
 inline constexpr int16_t F6 = 117;
@@ -80,6 +81,11 @@ public:
     // are typed into opens its own menu, so the window handles them.
     static bool IsMainMenuKey(int16_t keyCode, int16_t shift);
 
+    // The keys that take back a page edit and make it again. A text box
+    // that can still undo (or redo) typing of its own keeps them for that.
+    static bool IsPageUndoKey(int16_t keyCode, int16_t shift);
+    static bool IsPageRedoKey(int16_t keyCode, int16_t shift);
+
     // Runs the command of the key, if any; returns IsCommand's answer, also
     // when the gate refused the command.
     // A page view's refusal (RunError) passes to the caller.
@@ -88,7 +94,7 @@ public:
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
                          Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal,
-                         Speak, SwitchPracticeSpeech };
+                         Speak, SwitchPracticeSpeech, UndoPageEdit, RedoPageEdit };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

@@ -1,6 +1,7 @@
 #include "core/PageDisplay.h"
 
 #include "core/ChangeFlags.h"
+#include "core/PageHistory.h"
 #include "core/PageNames.h"
 #include "core/PageStore.h"
 #include "platform/MessageBox.h"
@@ -57,8 +58,32 @@ bool PageDisplay::AskForNextPage()
            == MessageBox::Yes;
 }
 
+void PageDisplay::GiveKeyboard(int position)
+{
+    if (!HasViews()) {
+        return;
+    }
+    if (position == store_.CurrentPage) {
+        left_->TakeKeyboard();
+    } else if (position == store_.CurrentPage + 1) {
+        right_->TakeKeyboard();
+    }
+}
+
+void PageDisplay::TurnLeaf(uint8_t code)
+{
+    const int16_t count = store_.PageCount;
+    TurnPage(code);
+    TurnPage(code);
+    // The first page it made: the left one when it made two.
+    if (store_.PageCount != count) {
+        GiveKeyboard(count + 1);
+    }
+}
+
 void PageDisplay::TurnPage(uint8_t code)
 {
+    bool grown = false;
     switch (code) {
     case TurnCode::Next:
         if (store_.CurrentPage >= store_.PageCount - 1) {
@@ -70,6 +95,10 @@ void PageDisplay::TurnPage(uint8_t code)
             }
             ++store_.PageCount;
             flags_.BookEdited = true;
+            grown = true;
+            if (history_ != nullptr) {
+                history_->Grown(PageHistory::ContentOf(store_, store_.PageCount));
+            }
         }
         ++store_.CurrentPage;
         break;
@@ -88,4 +117,8 @@ void PageDisplay::TurnPage(uint8_t code)
         break;
     }
     ShowPages();
+    // The page made is the one to be written next.
+    if (grown) {
+        GiveKeyboard(store_.PageCount);
+    }
 }

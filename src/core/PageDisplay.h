@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class PageHistory;
 class PageStore;
 class PageView;
 class MessageBox;
@@ -23,9 +24,17 @@ public:
     // Until views are attached ShowPages has nowhere to write and does nothing.
     void AttachViews(PageView& left, PageView& right);
     bool HasViews() const { return left_ != nullptr; }
+    // Where a turn past the end records the page it adds; none until given.
+    void KeepHistory(PageHistory* history) { history_ = history; }
 
     void ShowPages();
     void TurnPage(uint8_t code);
+    // Two turns, the first ended (question and display included) before the
+    // second. The first page it made past the end, if any, takes the
+    // keyboard: the left one when it made two.
+    void TurnLeaf(uint8_t code);
+    // The shown page at position takes the keyboard; a page not shown does not.
+    void GiveKeyboard(int position);
 
 private:
     bool AskForNextPage();
@@ -35,4 +44,5 @@ private:
     MessageBox& messages_;
     PageView* left_ = nullptr;
     PageView* right_ = nullptr;
+    PageHistory* history_ = nullptr;
 };

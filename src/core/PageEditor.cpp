@@ -1,8 +1,10 @@
 #include "core/PageEditor.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/PageDisplay.h"
+#include "core/PageHistory.h"
 #include "core/PageNames.h"
 #include "core/PageStore.h"
 #include "platform/MessageBox.h"
@@ -56,18 +58,25 @@ bool PageEditor::InsertPage(int16_t position)
     if (position < 1 || position > store_.PageCount) {
         return false;
     }
+    std::optional<PageContent> dropped;
     if (store_.PageCount < MaxPages) {
         ++store_.PageCount;
     } else if (messages_.Show(u"最終ﾍﾟｰｼﾞのﾃﾞｰﾀが破棄されます。ﾍﾟｰｼﾞを追加しますか？",
                               MessageBox::YesNo + MessageBox::Exclamation)
                != MessageBox::Yes) {
         return false;
+    } else if (history_ != nullptr) {
+        dropped = PageHistory::ContentOf(store_, MaxPages);
     }
     for (int k = store_.PageCount; k > position; --k) {
         MoveSlot(store_, k, k - 1);
     }
     EmptySlot(store_, position);
+    if (history_ != nullptr) {
+        history_->Inserted(position, std::move(dropped));
+    }
     display_.ShowPages();
+    display_.GiveKeyboard(position);
     return true;
 }
 
@@ -88,6 +97,10 @@ void PageEditor::DeletePage(int16_t position)
         != MessageBox::Ok) {
         return;
     }
+    std::optional<PageContent> deleted;
+    if (history_ != nullptr) {
+        deleted = PageHistory::ContentOf(store_, position);
+    }
     for (int k = position; k < store_.PageCount; ++k) {
         MoveSlot(store_, k, k + 1);
     }
@@ -97,6 +110,9 @@ void PageEditor::DeletePage(int16_t position)
         MoveSlot(store_, store_.PageCount, store_.PageCount + 1);
     } else {
         EmptySlot(store_, store_.PageCount);
+    }
+    if (history_ != nullptr) {
+        history_->Deleted(position, std::move(*deleted));
     }
     display_.TurnPage(TurnCode::Previous);
     --store_.PageCount;

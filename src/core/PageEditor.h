@@ -7,6 +7,7 @@
 class PageStore;
 class PageDisplay;
 class MessageBox;
+class PageHistory;
 
 // Inserting and deleting pages and setting page fonts and colours; each
 // operation that changes what is shown ends with ShowPages. None sets a
@@ -14,6 +15,9 @@ class MessageBox;
 class PageEditor {
 public:
     PageEditor(PageStore& store, PageDisplay& display, MessageBox& messages);
+
+    // Where inserts and deletes are recorded to be taken back; none until given.
+    void KeepHistory(PageHistory* history) { history_ = history; }
 
     // Whether the book changed: a full book changes only when the user
     // lets its last page go.
@@ -32,4 +36,5 @@ private:
     PageStore& store_;
     PageDisplay& display_;
     MessageBox& messages_;
+    PageHistory* history_ = nullptr;
 };

@@ -32,6 +32,7 @@ void PageStore::SetDefaults()
 
 void PageStore::ClearBook()
 {
+    ++clears_;
     CurrentPage = 1;
     PageCount = 2;
     for (const auto& chunk : chunks_) {

@@ -48,6 +48,8 @@ public:
 
     void SetDefaults();
     void ClearBook();
+    // How many times the store was cleared: another number, another book.
+    uint32_t Clears() const { return clears_; }
     void ResetPageFonts();
     void ResetPageColors();
 
@@ -97,6 +99,7 @@ private:
     // What a slot holds until it is first used.
     FontSpec untouchedFont_;
     int32_t untouchedColor_ = 0;
+    uint32_t clears_ = 0;
     mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
 

@@ -42,6 +42,40 @@ QRect DialogPlacement::Centred(const QSize& size, const QRect& over, const QRect
     return framed.marginsRemoved(frame);
 }
 
+QRect DialogPlacement::Beside(const QSize& size, const QRect& book, const QRect& screen,
+                              const QMargins& frame)
+{
+    // A few pixels between the book and the frame, so neither seems to hold the other.
+    constexpr int Gap = 8;
+    const QSize framed = QRect(QPoint(0, 0), size).marginsAdded(frame).size();
+    QRect below(QPoint(0, 0), framed);
+    below.moveCenter(book.center());
+    below.moveTop(book.bottom() + 1 + Gap);
+    QRect above = below;
+    above.moveBottom(book.top() - 1 - Gap);
+    QRect right(QPoint(0, 0), framed);
+    right.moveCenter(book.center());
+    right.moveLeft(book.right() + 1 + Gap);
+    QRect left = right;
+    left.moveRight(book.left() - 1 - Gap);
+    QRect best;
+    qint64 leastCovered = -1;
+    for (const QRect& candidate : {below, above, right, left}) {
+        // Kept on the screen, moved only along the book's edge where it can.
+        const QRect kept = Centred(size, candidate.marginsRemoved(frame), screen, frame);
+        const QRect covered = kept.marginsAdded(frame).intersected(book);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = kept;
+        }
+        if (area == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
 namespace {
 
 QScreen* ScreenOver(const QRect& over)
@@ -65,8 +99,17 @@ void DialogPlacement::place(QDialog& dialog) const
     }
     // The client area is placed: X keeps it where it was asked to be, and
     // the frame is that of the dialog before, until this one's is known.
-    dialog.setGeometry(Centred(dialog.size(), over, screen->availableGeometry(), frame_));
+    dialog.setGeometry(placed(dialog, over, screen->availableGeometry(), frame_));
     dialog.setProperty(Settling, true);
+}
+
+QRect DialogPlacement::placed(const QDialog& dialog, const QRect& over, const QRect& screen,
+                              const QMargins& frame) const
+{
+    if (dialog.property(ClearOfBook).toBool()) {
+        return Beside(dialog.size(), areas_(Source::Book), screen, frame);
+    }
+    return Centred(dialog.size(), over, screen, frame);
 }
 
 void DialogPlacement::learnFrame(QDialog& dialog)
@@ -84,7 +127,11 @@ void DialogPlacement::learnFrame(QDialog& dialog)
     if (screen == nullptr) {
         return;
     }
-    const QRect kept = Centred(client.size(), client, screen->availableGeometry(), frame);
+    // A box kept clear of the book is placed again with its real frame,
+    // which may be taller than the one guessed.
+    const QRect kept = dialog.property(ClearOfBook).toBool()
+                           ? placed(dialog, {}, screen->availableGeometry(), frame)
+                           : Centred(client.size(), client, screen->availableGeometry(), frame);
     if (kept != client) {
         dialog.setGeometry(kept);  // move() would place the frame, not the client
     }

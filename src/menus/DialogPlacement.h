@@ -50,11 +50,22 @@ public:
     static QRect Centred(const QSize& size, const QRect& over, const QRect& screen,
                          const QMargins& frame = {});
 
+    // A dialog with this property set true opens clear of the book, as a
+    // question about one of its pages must not cover that page.
+    static constexpr char ClearOfBook[] = "cardtsuzuri_clear_of_book";
+    // The client area of a window of `size` with its `frame` beside `book`
+    // within `screen`: below it, else above, else to its right or left;
+    // where none has room, the place that covers the least of the book.
+    static QRect Beside(const QSize& size, const QRect& book, const QRect& screen,
+                        const QMargins& frame = {});
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place(QDialog& dialog) const;
+    QRect placed(const QDialog& dialog, const QRect& over, const QRect& screen,
+                 const QMargins& frame) const;
     void learnFrame(QDialog& dialog);
     void keepOnScreen(QDialog& dialog) const;
 

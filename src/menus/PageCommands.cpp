@@ -50,6 +50,5 @@ void PageCommands::Turn(uint8_t code)
 
 void PageCommands::TurnTwice(uint8_t code)
 {
-    book_.Display.TurnPage(code);
-    book_.Display.TurnPage(code);
+    book_.Display.TurnLeaf(code);
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "menus/DialogPlacement.h"
 #include "platform/Version.h"
 #include "windows/Composition.h"
 
@@ -51,6 +52,16 @@ int AnswerOf(int button, QMessageBox::StandardButtons offered)
     return MessageBox::Ok;
 }
 
+// A page of a long phrase is shown by its start and end on one line, so
+// that the box stays a box beside the book.
+QString OneLine(const QWidget& box, const std::u16string& description)
+{
+    constexpr int LongestLine = 480;
+    QString line = QString::fromStdU16String(description);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return box.fontMetrics().elidedText(line, Qt::ElideMiddle, LongestLine);
+}
+
 }
 
 QtMessageBox::QtMessageBox(QWidget* parent, BoxRunner runner)
@@ -73,8 +84,14 @@ int QtMessageBox::ShowDescribed(const std::u16string& text, int style,
                                 const std::u16string& description)
 {
     const QMessageBox::StandardButtons buttons = ButtonsOf(style);
+    // What the box is about shows under its question, and the box keeps
+    // clear of the book so that the page it names stays in sight.
     QMessageBox box(IconOf(style), QString::fromUtf16(Version::Title),
                     QString::fromStdU16String(text), buttons, parent_);
+    if (!description.empty()) {
+        box.setText(box.text() + QLatin1Char('\n') + OneLine(box, description));
+    }
+    box.setProperty(DialogPlacement::ClearOfBook, !description.empty());
     box.setTextFormat(Qt::PlainText);
     box.setAccessibleDescription(QString::fromStdU16String(description));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {

@@ -17,7 +17,8 @@ public:
     explicit QtMessageBox(QWidget* parent = nullptr, BoxRunner runner = {});
 
     int Show(const std::u16string& text, int style) override;
-    // The description is the box's accessible description; nothing of it shows.
+    // The description shows as the box's second line and is its accessible
+    // description; the box opens clear of the book.
     int ShowDescribed(const std::u16string& text, int style,
                       const std::u16string& description) override;
 

@@ -120,6 +120,8 @@ std::string UsageText(const ProgramFolders& folders)
            "                    speak each new leaf in practice (on/off)\n"
            "  Ctrl+I            ページの挿入（Insert と同じ） / insert a page, as Insert does\n"
            "  Ctrl+S, Ctrl+O, Ctrl+N   保存、開く、新規 / save, open, new\n"
+           "  Ctrl+Z, Ctrl+Shift+Z   ページの編集を元に戻す、やり直す / undo, redo a page\n"
+           "                    insert or delete (once the page's typing has no undo left)\n"
            "  Esc               終了 / end\n"
            "\n"
            "  -session ID など  Qt のオプション（名前の前のみ）/ Qt's options, before the name\n"

@@ -19,9 +19,9 @@ public:
     virtual ~MessageBox() = default;
     virtual int Show(const std::u16string& text, int style) = 0;
     // A box whose text leaves open what it is about (which page goes, for
-    // one) carries a description that assistive technology reads with it;
-    // the visible text stays as it is. Boxes that cannot carry one show the
-    // text alone.
+    // one) carries a description: shown on a line of its own under the
+    // text, read by assistive technology with it, and the box stands clear
+    // of what it names. Boxes that cannot carry one show the text alone.
     virtual int ShowDescribed(const std::u16string& text, int style,
                               const std::u16string& description)
     {

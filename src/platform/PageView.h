@@ -22,4 +22,6 @@ public:
     virtual void SetPageBackColor(int32_t color) = 0;
     virtual void SetPageForeColor(int32_t color) = 0;
     virtual void SetPageCaption(const std::u16string& caption) = 0;
+    // The next keys typed go to this page, its caret at the end of its text.
+    virtual void TakeKeyboard() {}
 };

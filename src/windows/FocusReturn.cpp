@@ -11,6 +11,9 @@ FocusReturn::FocusReturn(PageWindow& left, PageWindow& right)
     : QObject(&left), left_(left), right_(right)
 {
     qApp->installEventFilter(this);
+    for (PageWindow* page : {&left_, &right_}) {
+        connect(page, &PageWindow::keyboardTaken, this, [this, page] { lastPage_ = page; });
+    }
 }
 
 bool FocusReturn::IsPage(const QObject* object) const

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/KeyCommand.h"
 #include "platform/RunError.h"
@@ -85,7 +86,20 @@ bool KeyInput::TextBoxKey(const QKeyEvent& key)
         Dispatch(*stroke, open);
         return true;
     }
+    if (open && TextBoxKeepsUndoKey(*stroke)) {
+        return false;
+    }
     return Dispatch(*stroke, open) || !open;
+}
+
+// Typing's own undo comes first: the page edits are taken back only once
+// the text box has nothing of its own left to undo (or redo). Showing
+// another page empties the box's own history.
+bool KeyInput::TextBoxKeepsUndoKey(const KeyStroke& stroke) const
+{
+    const QTextDocument& document = *window_.txtMain->document();
+    return (KeyCommand::IsPageUndoKey(stroke.code, stroke.shift) && document.isUndoAvailable())
+           || (KeyCommand::IsPageRedoKey(stroke.code, stroke.shift) && document.isRedoAvailable());
 }
 
 bool KeyInput::WindowKey(const QKeyEvent& key)

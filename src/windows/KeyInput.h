@@ -30,6 +30,7 @@ private:
     QPoint AtTextCursor() const;
     void MoveFocusToOtherPage();
     void DropSelectionForEnter(const KeyStroke& stroke);
+    bool TextBoxKeepsUndoKey(const KeyStroke& stroke) const;
     // Runs the key's command; true when the key is a command.
     bool Dispatch(const KeyStroke& stroke, bool bookOpen);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMoveEvent>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QPalette>
 #include <QTimer>
 
@@ -175,4 +176,18 @@ void PageWindow::SetWindowColor(const QColor& color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, color);
     setPalette(palette);
+}
+
+void PageWindow::TakeKeyboard()
+{
+    if (isHidden()) {
+        return;
+    }
+    FlushPage();
+    QTextCursor cursor = txtMain->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    txtMain->setTextCursor(cursor);
+    txtMain->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+    emit keyboardTaken();
 }

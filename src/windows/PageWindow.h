@@ -64,6 +64,7 @@ public:
     void SetPageBackColor(int32_t color) override;
     void SetPageForeColor(int32_t color) override;
     void SetPageCaption(const std::u16string& caption) override;
+    void TakeKeyboard() override;
 
     // A page nobody can see or reach keeps its text and text style until it
     // goes live, so that the closed book shows without laying out, or
@@ -86,6 +87,9 @@ signals:
     // The window manager asked to close the window (Alt+F4, a task
     // switcher): the book is ended as by the End command, or not at all.
     void CloseRequested();
+    // The program gave this page the keyboard; a box closing after it must
+    // not give it back to the page that had it before.
+    void keyboardTaken();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

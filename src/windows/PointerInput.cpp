@@ -98,7 +98,6 @@ void PointerInput::PageLabel(QEvent::Type type, const QMouseEvent& mouse)
     } else if (type == QEvent::MouseButtonDblClick && button == 1
                && !window_.txtMain->IsComposing()) {
         const uint8_t code = left ? TurnCode::Previous : TurnCode::Next;
-        book_.Display.TurnPage(code);
-        book_.Display.TurnPage(code);
+        book_.Display.TurnLeaf(code);
     }
 }

@@ -249,6 +249,77 @@ TEST_F(KeyCommandTest, UnderTheSheetSpaceAndEnterRevealAndTheDigitsStayFree)
     EXPECT_EQ(actions.Calls, std::vector<std::string>{"End"});
 }
 
+// Ctrl+Z takes back the last page edit and Ctrl+Shift+Z makes it again; with
+// nothing to take back the keys are still the program's, never typing.
+TEST_F(KeyCommandTest, UndoAndRedoKeysTakeBackPageEdits)
+{
+    EXPECT_TRUE(keys.Run(VirtualKey::Z, Ctrl, true));
+    EXPECT_TRUE(keys.Run(VirtualKey::Z, CtrlShift, true));
+    EXPECT_EQ(book.Store.PageCount, 10);
+
+    keys.Run(VirtualKey::Insert, 0, true);
+    messages.Answers = {MessageBox::Ok};
+    keys.Run(VirtualKey::Delete, 0, true);
+    EXPECT_EQ(book.Store.PageText(5), u"p5") << "the empty page went";
+    EXPECT_TRUE(keys.Run(VirtualKey::Z, Ctrl, true));
+    EXPECT_EQ(book.Store.PageText(5), u"");
+    EXPECT_TRUE(keys.Run(VirtualKey::Z, Ctrl, true));
+    EXPECT_EQ(book.Store.PageText(5), u"p5");
+    EXPECT_EQ(book.Store.PageCount, 10);
+    EXPECT_TRUE(keys.Run(VirtualKey::Z, CtrlShift, true));
+    EXPECT_EQ(book.Store.PageText(5), u"");
+    EXPECT_EQ(book.Store.PageCount, 11);
+
+    for (const int16_t shift : {int16_t(0), Shift, Alt, int16_t(Ctrl + Alt)}) {
+        EXPECT_FALSE(KeyCommand::IsCommand(VirtualKey::Z, shift, true)) << shift;
+    }
+    EXPECT_FALSE(keys.Run(VirtualKey::Z, Ctrl, false)) << "the closed book takes no page edits";
+    EXPECT_EQ(book.Store.PageCount, 11);
+}
+
+// The keyboard goes to the page the user writes next: the page Insert made,
+// the page a turn made past the end, and after a leaf turn the first page it
+// made, which is the left one when it made two.
+TEST_F(KeyCommandTest, TheKeyboardGoesToThePageJustMade)
+{
+    std::vector<std::string> log;
+    left.SharedLog = right.SharedLog = &log;
+    left.Prefix = "left ";
+    right.Prefix = "right ";
+    const auto lastTaken = [&] {
+        std::string last = "none";
+        for (const std::string& entry : log) {
+            if (entry.ends_with("Keyboard")) {
+                last = entry.substr(0, entry.find(' '));
+            }
+        }
+        log.clear();
+        return last;
+    };
+    struct Case {
+        const char* name;
+        int current;
+        int16_t key;
+        int16_t shift;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"Insert", 5, VirtualKey::Insert, 0, "left"},
+        {"page turn past the end", 9, VirtualKey::Right, CtrlShift, "right"},
+        {"leaf turn making two pages", 9, VirtualKey::Right, Ctrl, "left"},
+        {"leaf turn making one page", 8, VirtualKey::Right, Ctrl, "right"},
+        {"turn inside the book", 5, VirtualKey::Right, Ctrl, "none"},
+        {"Delete", 5, VirtualKey::Delete, 0, "none"},
+    };
+    for (const Case& c : cases) {
+        MakePages(10, c.current);
+        log.clear();
+        messages.Answers = {MessageBox::Yes, MessageBox::Yes};
+        keys.Run(c.key, c.shift, true);
+        EXPECT_EQ(lastTaken(), c.taken) << c.name;
+    }
+}
+
 // While another command waits, a command key is still kept out of the text
 // but runs nothing.
 TEST_F(KeyCommandTest, ABusyGateRefusesTheCommandButKeepsTheKey)

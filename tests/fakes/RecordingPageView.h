@@ -39,6 +39,7 @@ public:
     void SetPageBackColor(int32_t c) override { Log("PageBack"); Color(c); PageBack = c; }
     void SetPageForeColor(int32_t c) override { Log("PageFore"); Color(c); PageFore = c; }
     void SetPageCaption(const std::u16string& caption) override { Log("Caption"); Caption = caption; }
+    void TakeKeyboard() override { Log("Keyboard"); ++KeyboardTaken; }
 
     bool RefuseSmallFonts = true;
     // Also sizes above 2048 points, names of blanks, and colours that are
@@ -52,6 +53,7 @@ public:
     int16_t FontSize = 0;
     int32_t TextFore = 0, TextBack = 0, MenuBack = 0, PageBack = 0, PageFore = 0;
     int ShowCount = 0;  // number of SetText calls
+    int KeyboardTaken = 0;
 
 private:
     void Color(int32_t c) const

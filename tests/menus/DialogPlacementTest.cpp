@@ -47,6 +47,42 @@ TEST(DialogPlacementTest, CentresOverTheAreaAndStaysOnTheScreen)
     }
 }
 
+// A box about a page stands clear of the book: below it, else above, else
+// beside it, its frame on the screen; with no room anywhere it covers as
+// little of the book as it can.
+TEST(DialogPlacementTest, BesideTheBookCoversNoneOfIt)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QMargins frame(4, 24, 4, 4);
+    struct Case {
+        const char* Name;
+        QRect Book;
+        QSize Size;
+        QPoint TopLeft;
+    };
+    const Case cases[] = {
+        {"room below", QRect(300, 200, 400, 100), QSize(300, 120), QPoint(350, 332)},
+        {"at the bottom: above", QRect(300, 600, 400, 100), QSize(300, 120), QPoint(350, 468)},
+        {"at the right edge: kept on the screen", QRect(800, 200, 220, 100), QSize(300, 120),
+         QPoint(720, 332)},
+        {"as tall as the screen: to the right", QRect(100, 0, 300, 768), QSize(300, 120),
+         QPoint(412, 334)},
+        {"at the right as tall as the screen: to the left", QRect(600, 0, 424, 768),
+         QSize(300, 120), QPoint(288, 334)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QRect placed = DialogPlacement::Beside(c.Size, c.Book, screen, frame);
+        EXPECT_EQ(placed.topLeft(), c.TopLeft);
+        EXPECT_EQ(placed.size(), c.Size);
+        EXPECT_FALSE(placed.marginsAdded(frame).intersects(c.Book));
+        EXPECT_TRUE(screen.contains(placed.marginsAdded(frame)));
+    }
+    // A book that fills the screen leaves no place clear of it.
+    const QRect placed = DialogPlacement::Beside(QSize(300, 120), screen, screen, frame);
+    EXPECT_TRUE(screen.contains(placed.marginsAdded(frame)));
+}
+
 // Shown for real on the offscreen screen, each dialog stands centred over the
 // area of the source current when it opens, at the size it shows with (a
 // message box settles its size only as it is shown).
@@ -81,6 +117,21 @@ TEST(DialogPlacementTest, ShownDialogsStandOverTheirSource)
         }
     }
     EXPECT_EQ(placement.Current(), Source::Book);
+
+    // A box about a page, from whichever page, stands clear of the whole book.
+    for (Source source : {Source::LeftPage, Source::RightPage, Source::Book}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        const DialogPlacement::FromPage from(&placement, source);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("カード綴"),
+                        QStringLiteral("このﾍﾟｰｼﾞを削除します。\n左ページ 2/3「りんご」"));
+        box.setProperty(DialogPlacement::ClearOfBook, true);
+        placement.Attach(box);
+        box.show();
+        const QRect shown = box.geometry();
+        EXPECT_EQ(shown, DialogPlacement::Beside(shown.size(), area(Source::Book), screen));
+        EXPECT_FALSE(shown.intersects(area(Source::Book)));
+        box.hide();
+    }
 }
 
 }

@@ -7,6 +7,7 @@
 #include "MenusFixture.h"
 #include "core/Book.h"
 #include "core/KeyCommand.h"
+#include "menus/DialogPlacement.h"
 #include "menus/MenuTarget.h"
 #include "menus/PageCommands.h"
 #include "menus/QtMessageBox.h"
@@ -73,16 +74,19 @@ public:
     void SwitchPracticeSpeech() override {}
 };
 
-// What a screen reader hears of the Delete question: the visible text as
-// designed, and a description naming the page that OK removes. The Delete
+// The Delete question names the page that OK removes on a line under the
+// designed text, and tells a screen reader the same as its description; the
+// box is placed clear of the book. The Delete
 // key removes the left page whichever page it was typed in; the menu's item
 // removes the page its menu was opened from.
-TEST(QtMessageBoxTest, DeleteQuestionTellsAssistiveTechnologyWhichPageGoes)
+TEST(QtMessageBoxTest, DeleteQuestionShowsWhichPageGoes)
 {
     TestApplication();
     QString text, description;
+    bool clearOfBook = false;
     QtMessageBox boxes(nullptr, [&](QMessageBox& box) {
         text = box.text();
+        clearOfBook = box.property(DialogPlacement::ClearOfBook).toBool();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
         description = face != nullptr ? face->text(QAccessible::Description) : QString();
         return static_cast<int>(QMessageBox::Cancel);
@@ -98,14 +102,35 @@ TEST(QtMessageBoxTest, DeleteQuestionTellsAssistiveTechnologyWhichPageGoes)
     NoKeyActions actions;
     KeyCommand keys(book, actions);
     keys.Run(VirtualKey::Delete, 0, true);
-    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。"));
+    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。\n左ページ 2/3「りんご」"));
     EXPECT_EQ(description, QStringLiteral("左ページ 2/3「りんご」"));
+    EXPECT_TRUE(clearOfBook);
 
     MenuTarget target;
     PageCommands menu(book, target);
     target.RightSelected = true;
     menu.Delete();
+    EXPECT_EQ(text, QStringLiteral("このﾍﾟｰｼﾞを削除します。\n右ページ 3/3「banana」"));
     EXPECT_EQ(description, QStringLiteral("右ページ 3/3「banana」"));
+
+    // A long phrase shows by its start and end on the one line; a screen
+    // reader still hears it whole.
+    std::u16string phrase;
+    for (int i = 0; i < 40; ++i) {
+        phrase += u"très long 🍎 phrase ";
+    }
+    book.Store.PageText(3) = phrase;
+    target.RightSelected = true;
+    menu.Delete();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("右ページ 3/3「très long"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("」"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_EQ(description.toStdU16String(), u"右ページ 3/3「" + phrase + u"」");
+
+    boxes.Show(u"これ以上ﾍﾟｰｼﾞの削除はできません。", MessageBox::OkOnly);
+    EXPECT_FALSE(clearOfBook) << "a box about no page opens over the book as before";
     EXPECT_EQ(book.Store.PageCount, 3) << "cancelled";
 }
 

@@ -133,6 +133,37 @@ TEST_F(TextInputTest, CommandKeysAreWithheldFromTheText)
     EXPECT_EQ(book.Store.PageText(6), u"7");
 }
 
+// Insert typed in the right page gives the keyboard to the new empty page
+// on the left. Ctrl+Z there first undoes the typing, as in any text box, and
+// takes the inserted page back only once the box has nothing left to undo;
+// Ctrl+Shift+Z brings the page back.
+TEST_F(TextInputTest, TypingUndoComesBeforePageUndo)
+{
+    QApplication::setActiveWindow(&right);
+    right.txtMain->setFocus();
+    Key(right.txtMain, Qt::Key_Insert);
+    EXPECT_EQ(book.Store.PageCount, 11);
+    EXPECT_EQ(left.focusWidget(), left.txtMain);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &left);
+    Type(left.txtMain, QStringLiteral("zz受ける"));
+    EXPECT_EQ(book.Store.PageText(5), u"zz受ける");
+
+    EXPECT_TRUE(Key(left.txtMain, Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_EQ(book.Store.PageCount, 11) << "the typing goes first";
+    EXPECT_NE(book.Store.PageText(5), u"zz受ける");
+    for (int press = 0; press < 5 && book.Store.PageCount == 11; ++press) {
+        Key(left.txtMain, Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_EQ(book.Store.PageCount, 10);
+    EXPECT_EQ(book.Store.PageText(5), u"p5");
+    EXPECT_EQ(book.Store.PageText(6), u"p6");
+
+    Key(left.txtMain, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(book.Store.PageCount, 11);
+    EXPECT_EQ(book.Store.PageText(6), u"p5");
+}
+
 TEST_F(TextInputTest, KeysWorkWhileTheCoverShows)
 {
     left.CloseBook();
