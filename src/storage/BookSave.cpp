@@ -31,12 +31,15 @@ bool Run(MessageBox& messages, const char16_t* tag, Step step) {
 namespace BookSave {
 
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
-          std::string textBytes, bool newText) {
+          std::string textBytes, bool newText, FileIdentity* written) {
     std::optional<AtomicFile::Pending> text;
     std::optional<AtomicFile::Pending> style;
     return Run(messages, TextTag, [&] { text.emplace(files, textName, std::move(textBytes), newText); })
            && Run(messages, StyleTag, [&] { style.emplace(files, styles.StyleFileName(), styles.StyleBytes()); })
-           && Run(messages, TextTag, [&] { text->Commit(); })
+           && Run(messages, TextTag, [&] {
+                  text->Commit();
+                  if (written) *written = text->Written();
+              })
            && Run(messages, StyleTag, [&] { style->Commit(); })
            && Run(messages, TextTag, [&] { text->SyncFolder(); })
            && Run(messages, StyleTag, [&] { style->SyncFolder(); });

@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using OpenBookTest = BookCommandsFixture;
 
 std::string Fixture(const char* name)
@@ -146,21 +147,55 @@ TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
     }
 }
 
-TEST_F(OpenBookTest, ABookReadUnderAnotherExtensionIsSavedAsText)
+// Each beside a namesake with ".txt" that a save must leave alone.
+TEST_F(OpenBookTest, ABookIsSavedIntoTheFileItWasReadFrom)
 {
-    folder.Write("words.dat", "w\r\n");
+    const struct {
+        std::string opened, namesake, styles;
+    } cases[] = {{"deutsch.vocab", "deutsch.txt", "deutsch.kdt"},
+                 {"Wörter", "Wörter.txt", "Wörter.kdt"},
+                 {"toeic.part1.txt", "toeic.txt", "toeic.part1.kdt"},
+                 {"words.dat", "words.txt", "words.kdt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        folder.Write(c.opened, "w\r\n");
+        folder.Write(c.namesake, "another book\r\n");
+        MakePages(2);
+        OpenThroughDialog(c.opened);
+        EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
+        EXPECT_EQ(book.Store.PageText(1), u"w");
+        EXPECT_EQ(bookFile.FileName(), folder.File(c.opened));
+        EXPECT_EQ(cover.ToolTip, folder.File(c.opened));
+        book.Store.PageText(1) = u"changed";
+        EXPECT_TRUE(commands.SaveBook(false));
+        EXPECT_EQ(folder.Read(c.opened), "changed\r\n\r\n");
+        EXPECT_EQ(folder.Read(c.namesake), "another book\r\n");
+        EXPECT_TRUE(folder.Exists(c.styles));
+    }
+}
+
+// A Windows archive unpacked: the style file in capitals is the book's.
+TEST_F(OpenBookTest, AStyleFileInOtherCapitalsIsReadAndSavedInPlace)
+{
     MakePages(2);
-    OpenThroughDialog("words.dat");
-    EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
-    EXPECT_TRUE(dialog.CancelError);
-    EXPECT_EQ(book.Store.PageText(1), u"w");
-    EXPECT_EQ(bookFile.FileName(), folder.File("words.txt"));
-    EXPECT_EQ(cover.ToolTip, folder.File("words.dat"));
-    book.Store.PageText(1) = u"changed";
-    commands.SaveBook(false);
-    EXPECT_EQ(folder.Read("words.txt"), "changed\r\n\r\n");
-    EXPECT_EQ(folder.Read("words.dat"), "w\r\n");
-    EXPECT_TRUE(folder.Exists("words.kdt"));
+    book.Store.PageColor(1) = 0x123456;
+    dialog.ChosenFileName = folder.File("source.txt");
+    ASSERT_TRUE(commands.SaveBook(true));
+    fs::rename(folder.Path() / "source.txt", folder.Path() / "TANGO.TXT");
+    fs::rename(folder.Path() / "source.kdt", folder.Path() / "TANGO.KDT");
+    book.Store.ClearBook();
+
+    OpenThroughDialog("TANGO.TXT");
+    EXPECT_EQ(book.Store.PageColor(1), 0x123456);
+    book.Store.PageColor(1) = 0x654321;
+    book.Flags.AllColorChanged = true;
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Entries(), 2u);
+    EXPECT_TRUE(folder.Exists("TANGO.TXT"));
+    EXPECT_TRUE(folder.Exists("TANGO.KDT"));
+    book.Store.ClearBook();
+    OpenThroughDialog("TANGO.TXT");
+    EXPECT_EQ(book.Store.PageColor(1), 0x654321);
 }
 
 TEST_F(OpenBookTest, OpenAsksAboutUnsavedChanges)

@@ -24,11 +24,15 @@ TEST_F(SaveBookTest, SaveAsWritesTheChosenFileAndItsStyles)
     EXPECT_EQ(dialog.Flags, 2050);
     EXPECT_EQ(dialog.Shown, std::vector<std::string>{"save"});
     EXPECT_EQ(folder.Read("my.words.txt"), "p1\r\np2\r\np3\r\n");
-    EXPECT_EQ(folder.Read("my.kdt").size(), 58u * 3 + 29);
+    EXPECT_EQ(folder.Read("my.words.kdt").size(), 58u * 3 + 29);
     EXPECT_EQ(cover.ToolTip, folder.File("my.words.txt"));
-    // The base name ends at its first dot, so the next save writes my.txt.
-    EXPECT_EQ(bookFile.Extension(), u".txt");
     EXPECT_FALSE(book.Flags.Any());
+    // The next save goes to the same file, and nowhere else.
+    book.Store.PageText(1) = u"again";
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("my.words.txt"), "again\r\np2\r\np3\r\n");
+    EXPECT_FALSE(folder.Exists("my.txt"));
+    EXPECT_FALSE(folder.Exists("my.kdt"));
 }
 
 TEST_F(SaveBookTest, ANewBookGoesToTheDataFolder)
