@@ -13,6 +13,7 @@
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
 #include "storage/BookSave.h"
+#include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
 #include "storage/FreeBookName.h"
 #include "storage/SaveText.h"
@@ -203,11 +204,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
 void BookCommands::TakeOver(BookSource source) {
     unwritten_ = false;
     SetToolTip();
-    PageStore& store = book_.Store;
-    const size_t lines = source.LineCount();
-    // assign reuses each slot's buffer, which matters for a book of 32766 pages.
-    for (size_t i = 0; i < lines; ++i) store.PageText(static_cast<int>(i + 1)).assign(source.Line(i));
-    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
+    BookText::ReadPages(book_.Store, source);
     source_ = std::move(source);
     known_ = read_;
     knownName_ = NativeName(bookFile_.FileName());
