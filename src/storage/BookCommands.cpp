@@ -193,10 +193,10 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
         source = BookSource::Read(std::move(bytes), codec);
         return 0;
     } catch (const std::bad_alloc&) {
-        ReportOpenError(ErrorNumber::OutOfMemory);
+        ReportOpenError(ErrorNumber::OutOfMemory, fileName);
         return ErrorNumber::OutOfMemory;
     } catch (const RunError& error) {
-        ReportOpenError(error.Number());
+        ReportOpenError(error.Number(), fileName);
         return error.Number();
     }
 }
@@ -223,7 +223,7 @@ void BookCommands::ShowFirstPage() {
             throw RunError(ErrorNumber::InvalidPropertyValue);
     } catch (const RunError& error) {
         if (error.Number() != ErrorNumber::InvalidPropertyValue) {
-            ReportOpenError(error.Number());
+            ReportOpenError(error.Number(), bookFile_.FileName());
             return;
         }
         // Unusable style data: the book opens with the default styles, and
@@ -233,7 +233,7 @@ void BookCommands::ShowFirstPage() {
         try {
             book_.Display.TurnPage(TurnCode::First);
         } catch (const RunError& again) {
-            ReportOpenError(again.Number());
+            ReportOpenError(again.Number(), bookFile_.FileName());
         }
     }
 }
@@ -248,8 +248,8 @@ void BookCommands::ShowWhatWasSaved() {
     }
 }
 
-void BookCommands::ReportOpenError(int number) {
-    messages_.Show(ErrorMessage(u"File_Open Error-", number), MessageBox::OkOnly);
+void BookCommands::ReportOpenError(int number, const std::u16string& fileName) {
+    messages_.Show(ErrorMessage(u"File_Open Error-", number, NativeName(fileName)), MessageBox::OkOnly);
 }
 
 void BookCommands::SetToolTip() {

@@ -52,7 +52,7 @@ private:
     void TakeOver(BookSource source);
     void ShowFirstPage();
     void ShowWhatWasSaved();
-    void ReportOpenError(int number);
+    void ReportOpenError(int number, const std::u16string& fileName);
     void SetToolTip();
 
     Book& book_;

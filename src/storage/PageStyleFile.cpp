@@ -62,14 +62,15 @@ std::string PageStyleFile::StyleFileName() const {
 }
 
 bool PageStyleFile::LoadStyles() {
+    const std::string name = StyleFileName();
     try {
-        std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, StyleFileName());
+        std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, name);
         AnsiCodec codec;
         StyleRecords::Get(bytes, store_, codec);
         GiveDefaultLook(store_);
         return true;
     } catch (const RunError& error) {
-        Report(u"BinaryOpen Error-", error.Number());
+        messages_.Show(ErrorMessage(u"BinaryOpen Error-", error.Number(), name), MessageBox::OkOnly);
         return false;
     }
 }
@@ -79,8 +80,4 @@ std::string PageStyleFile::StyleBytes() {
     AnsiCodec codec;
     StyleRecords::Put(bytes, store_, codec, families_);
     return bytes;
-}
-
-void PageStyleFile::Report(const char16_t* tag, int number) {
-    messages_.Show(ErrorMessage(tag, number), MessageBox::OkOnly);
 }

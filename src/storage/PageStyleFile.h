@@ -32,8 +32,6 @@ public:
     std::string StyleBytes();
 
 private:
-    void Report(const char16_t* tag, int number);
-
     PageStore& store_;
     clsFileManage& bookFile_;
     MessageBox& messages_;

@@ -55,7 +55,10 @@ protected:
     std::string Messages() const
     {
         std::string all;
-        for (const auto& box : messages.Boxes) all += (all.empty() ? "" : " | ") + NativeName(box.Text);
+        // A file error's first line: its tag and number; the lines under it
+        // name the file and say what went wrong.
+        for (const auto& box : messages.Boxes)
+            all += (all.empty() ? "" : " | ") + NativeName(box.Text.substr(0, box.Text.find(u'\n')));
         return all;
     }
 

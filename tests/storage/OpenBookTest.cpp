@@ -117,7 +117,8 @@ TEST_F(OpenBookTest, AFullBookOpensAndOneLineMoreFails)
 
     folder.Write("over.txt", full + "x");
     OpenThroughDialog("over.txt");
-    EXPECT_EQ(LastMessage(), u"File_Open Error-9");
+    EXPECT_EQ(LastMessageWhole(),
+              u"File_Open Error-9\n" + folder.File("over.txt") + u"\n32766 ページを超えるファイルは開けません。");
     EXPECT_EQ(book.Store.PageCount, MaxPages);
     EXPECT_EQ(bookFile.FileName(), folder.File("full.txt"));
 }
@@ -130,15 +131,18 @@ TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
     book.Flags.BookEdited = true;
     messages.Answers = {MessageBox::No, MessageBox::No};
 
+    // Under the number: the file, and what went wrong.
     const struct {
         std::string name;
         std::u16string message;
-    } cases[] = {{"missing.txt", u"File_Open Error-53"},
-                 {"no-folder/book.txt", u"File_Open Error-76"},
-                 {"", u"File_Open Error-75"}};  // the folder itself
+    } cases[] = {{"missing.txt", u"File_Open Error-53\n" + folder.File("missing.txt") + u"\nファイルが見つかりません。"},
+                 {"no-folder/book.txt",
+                  u"File_Open Error-76\n" + folder.File("no-folder/book.txt") + u"\nフォルダーが見つかりません。"},
+                 {"", u"File_Open Error-75\n" + folder.File("") +
+                          u"\nファイルにアクセスできません。読み取り専用のファイルか、フォルダーです。"}};
     for (const auto& c : cases) {
         OpenThroughDialog(c.name);
-        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(LastMessageWhole(), c.message);
         EXPECT_EQ(book.Store.PageCount, 3);
         EXPECT_EQ(book.Store.PageText(2), u"edited");
         EXPECT_EQ(bookFile.FileName(), folder.File("good.txt"));

@@ -78,7 +78,8 @@ TEST_F(SaveBookTest, AReadOnlyFileIsRefusedAndKept)
     fs::permissions(folder.Path() / "ro.txt", fs::perms(0444));
     bookFile.SetFileName(folder.File("ro.txt"));
     EXPECT_FALSE(commands.SaveBook(false));
-    EXPECT_EQ(LastMessage(), u"File_Save Error-75");
+    EXPECT_EQ(LastMessageWhole(), u"File_Save Error-75\n" + folder.File("ro.txt") +
+                                      u"\nファイルにアクセスできません。読み取り専用のファイルか、フォルダーです。");
     EXPECT_EQ(folder.Read("ro.txt"), "old\r\n");
 }
 
