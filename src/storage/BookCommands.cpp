@@ -120,8 +120,9 @@ bool BookCommands::SaveBook(bool saveAs) {
         bookFile_.SetFileName(cmdFile_.FileName);
         // The dialog asked before it let an existing file be chosen.
         unwritten_ = false;
-    } else if (unwritten_ && FreeBookName::Take(files_, bookFile_)) {
-        cmdFile_.FileName = bookFile_.FileName();
+    } else if (unwritten_) {
+        MakeDataFolder();
+        if (FreeBookName::Take(files_, bookFile_)) cmdFile_.FileName = bookFile_.FileName();
     }
     const std::string target = NativeName(bookFile_.FileName());
     if (!MayWriteOver(target)) {
@@ -151,6 +152,14 @@ bool BookCommands::SaveBook(bool saveAs) {
     SetToolTip();
     book_.Flags.ClearChangeFlags();
     return true;
+}
+
+void BookCommands::MakeDataFolder() {
+    const std::u16string data = bookFile_.JoinFolder(programFolder_, u"Data");
+    if (bookFile_.Path() != data + bookFile_.Separator()) return;
+    // A program copied to a folder without one; the per-user folders are
+    // made at start. Any failure is the save's to report.
+    ::mkdir(NativeName(data).c_str(), 0777);
 }
 
 bool BookCommands::MayWriteOver(const std::string& target) {

@@ -46,6 +46,8 @@ private:
     // and has changed since this program last read or wrote it, and the
     // user, asked, says no.
     bool MayWriteOver(const std::string& target);
+    // The program's Data folder, where a new book is saved into it.
+    void MakeDataFolder();
     bool ShowFileDialog(bool save);
     // Returns 0, or the number of the failure it has reported.
     int ReadBook(const std::u16string& fileName, BookSource& source);

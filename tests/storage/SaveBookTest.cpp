@@ -36,15 +36,17 @@ TEST_F(SaveBookTest, SaveAsWritesTheChosenFileAndItsStyles)
     EXPECT_FALSE(folder.Exists("my.kdt"));
 }
 
+// The Data folder is made by the first save, as for a program copied to a
+// folder without one; a folder the user named is never made.
 TEST_F(SaveBookTest, ANewBookGoesToTheDataFolder)
 {
-    commands.NameNewBook();
-    book.Flags.BookEdited = true;
+    bookFile.SetFileName(folder.File("none/words.txt"));
     EXPECT_FALSE(commands.SaveBook(false));
     EXPECT_EQ(LastMessage(), u"File_Save Error-76");
-    EXPECT_TRUE(book.Flags.BookEdited);
+    EXPECT_FALSE(folder.Exists("none"));
 
-    fs::create_directory(folder.Path() / "Data");
+    commands.NameNewBook();
+    book.Flags.BookEdited = true;
     EXPECT_TRUE(commands.SaveBook(false));
     EXPECT_EQ(folder.Read("Data/新規カード.txt"), "\r\n\r\n");
     EXPECT_FALSE(book.Flags.Any());
