@@ -18,6 +18,11 @@ bool IsWide(const BookFormat& format)
            || format.Encoding == BookFormat::TextEncoding::Utf16BE;
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 // The first encoding that fits: a UTF-8 or UTF-16 mark; else valid UTF-8
@@ -40,6 +45,12 @@ BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
     source.lines_ = BookText::FindLines(source.text_);
     if (!source.lines_.empty() && source.lines_.front().EndLength != 0)
         source.Format.Ending = EndingOf(source.text_, source.lines_.front());
+    // Pure ASCII with LF line ends was written by a Linux tool, which reads
+    // UTF-8: text beyond ASCII is saved so, without a mark and unasked.
+    // Written by Windows tools, with CR LF, it stays the code page.
+    if (source.Format.Encoding == BookFormat::TextEncoding::CodePage
+        && source.Format.Ending == BookFormat::LineEnd::Lf && IsAscii(body))
+        source.Format.Encoding = BookFormat::TextEncoding::Utf8;
     source.read_ = source.Format;
     source.bytes_ = std::move(bytes);
     return source;

@@ -49,7 +49,7 @@ std::string PageStyleFile::StyleFileName() const {
     const std::string folder = NativeName(bookFile_.Path());
     const std::string name = NativeName(bookFile_.Name() + u".kdt");
     struct stat status {};
-    if (files_.Lstat(folder + name, &status) != -ENOENT) return folder + name;
+    if (files_.Stat(folder + name, &status) != -ENOENT) return folder + name;
     // Books from Windows file systems come as TANGO.TXT beside TANGO.KDT:
     // there a name in another letter case is the same file. The first in
     // byte order wins where several are, so that every save picks the same.
