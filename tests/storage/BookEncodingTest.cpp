@@ -95,6 +95,12 @@ TEST_F(BookEncodingTest, SavesAsItWasRead)
         {"UTF-8 mark before broken bytes, unchanged", "\xEF\xBB\xBF" "a\xFF\nb\n", 0, u"",
          "\xEF\xBB\xBF" "a\xFF\nb\n"},
         {"a file without a line end gets CR LF", NihonUtf8, 0, u"", NihonUtf8 + "\r\n\r\n"},
+        {"UTF-16 LE without a mark, unchanged", std::string("a\0\n\0\xE5\x65\n\0", 8), 0, u"",
+         std::string("a\0\n\0\xE5\x65\n\0", 8)},
+        {"UTF-16 BE without a mark, page 2 typed", std::string("\0a\0\r\0\n\0b\0\r\0\n", 12), 2, u"é",
+         std::string("\0a\0\r\0\n\0\xE9\0\r\0\n", 12)},
+        {"UTF-16 LE of odd length, unchanged", std::string("a\0\r\0\n\0b\0x", 9), 0, u"",
+         std::string("a\0\r\0\n\0b\0x\r\0\n\0", 13)},
     };
     for (const auto& c : cases) {
         folder.Write("book.txt", c.bytes);
