@@ -16,6 +16,7 @@ void MoveSlot(PageStore& store, int to, int from)
     store.PageText(to) = std::move(store.PageText(from));
     store.PageFont(to) = store.PageFont(from);
     store.PageColor(to) = store.PageColor(from);
+    store.PageOrigin(to) = store.PageOrigin(from);
 }
 
 void EmptySlot(PageStore& store, int page)
@@ -23,6 +24,7 @@ void EmptySlot(PageStore& store, int page)
     store.PageText(page).clear();
     store.PageFont(page) = store.DefaultFont;
     store.PageColor(page) = store.DefaultColor;
+    store.PageOrigin(page) = 0;
 }
 
 // Pages start, start + step, ... up to PageCount. A step of 0 would never

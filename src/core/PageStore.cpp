@@ -40,6 +40,7 @@ void PageStore::ClearBook()
             for (auto& text : chunk->Texts) {
                 text.clear();
             }
+            std::fill(std::begin(chunk->Origins), std::end(chunk->Origins), 0);
             chunk->FoldStale = true;
         }
     }

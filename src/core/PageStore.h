@@ -34,6 +34,12 @@ public:
     int32_t& PageColor(int page);
     int32_t PageColor(int page) const;
 
+    // The line of the book's file (1 for the first) that the page's text was
+    // read from, or 0 for a page made since: a save gives the bytes of that
+    // line back where the text is still the same. It moves with the page.
+    int32_t& PageOrigin(int page);
+    int32_t PageOrigin(int page) const;
+
     // The page's text as a search compares it; valid until the next change
     // of a text in the book.
     std::u16string_view FoldedText(int page) const;
@@ -70,6 +76,7 @@ private:
         std::u16string Texts[ChunkSlots];
         FontSpec Fonts[ChunkSlots];
         int32_t Colors[ChunkSlots];
+        int32_t Origins[ChunkSlots] = {};
         // Set whenever a text of the chunk may have changed.
         bool FoldStale = true;
         std::unique_ptr<FoldedChunk> Folded;
@@ -115,3 +122,5 @@ inline FontSpec& PageStore::PageFont(int page) { return Slot(&Chunk::Fonts, page
 inline const FontSpec& PageStore::PageFont(int page) const { return Slot(&Chunk::Fonts, page); }
 inline int32_t& PageStore::PageColor(int page) { return Slot(&Chunk::Colors, page); }
 inline int32_t PageStore::PageColor(int page) const { return Slot(&Chunk::Colors, page); }
+inline int32_t& PageStore::PageOrigin(int page) { return Slot(&Chunk::Origins, page); }
+inline int32_t PageStore::PageOrigin(int page) const { return Slot(&Chunk::Origins, page); }

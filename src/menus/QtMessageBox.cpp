@@ -102,6 +102,9 @@ int QtMessageBox::ShowDescribed(const std::u16string& text, int style,
     }
     if (QAbstractButton* no = box.button(QMessageBox::No)) {
         no->setText(QStringLiteral("いいえ(&N)"));
+        if (style & MessageBox::DefaultButton2) {
+            box.setDefaultButton(static_cast<QPushButton*>(no));
+        }
     }
     return AnswerOf(runner_(box), buttons);
 }

@@ -58,3 +58,23 @@ int FileErrorNumber(int errnoValue, const std::string& path) {
         return PathFileAccess;
     }
 }
+
+std::u16string FileErrorText(int number) {
+    using namespace ErrorNumber;
+    switch (number) {
+    case OutOfMemory: return u"ファイルが大きすぎるか、メモリーが足りません。";
+    case SubscriptOutOfRange: return u"32766 ページを超えるファイルは開けません。";
+    case BadFileName: return u"ファイル名が正しくありません。";
+    case FileNotFound: return u"ファイルが見つかりません。";
+    case DeviceIo: return u"ディスクの読み書きに失敗しました。";
+    case DiskFull: return u"ディスクがいっぱいです。";
+    case TooManyFiles: return u"開いているファイルが多すぎます。ほかのプログラムを閉じてください。";
+    case DeviceUnavailable: return u"ファイルのある装置が使えません。";
+    case PermissionDenied: return u"書き込みが許可されていません。";
+    case DiskNotReady: return u"ディスクの準備ができていません。";
+    case PathFileAccess: return u"ファイルにアクセスできません。読み取り専用のファイルか、フォルダーです。";
+    case PathNotFound: return u"フォルダーが見つかりません。";
+    case InvalidPropertyValue: return u"ページの書式に使えない値があります。";
+    default: return {};
+    }
+}

@@ -13,6 +13,8 @@ public:
         YesNo = 4,
         Question = 32,
         Exclamation = 48,
+        // The second button takes Enter: No, where Yes would destroy something.
+        DefaultButton2 = 256,
     };
     enum Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 

@@ -62,7 +62,7 @@ bool KeepAttributes(FileLayer& files, int fd, const std::string& temp, const std
 
 namespace AtomicFile {
 
-std::string ReadWhole(FileLayer& files, const std::string& path) {
+std::string ReadWhole(FileLayer& files, const std::string& path, FileIdentity* read) {
     AtomicFileTemp::RemoveLeftovers(files, AtomicFileSteps::ResolvedTarget(files, path));
     // Without O_NONBLOCK a pipe would block the open until a writer came.
     int fd = files.Open(path, O_RDONLY | O_NONBLOCK, 0);
@@ -75,6 +75,7 @@ std::string ReadWhole(FileLayer& files, const std::string& path) {
         if (rc < 0) Fail(rc, path);
         throw RunError(S_ISREG(status.st_mode) ? ErrorNumber::OutOfMemory : ErrorNumber::PathFileAccess);
     }
+    if (read) *read = FileIdentity::Of(status);
     try {
         // Read straight into the result; the size is a first guess only,
         // since the file may change while it is read.
@@ -163,6 +164,12 @@ void Pending::Prepare(bool exists, const struct stat& old) {
     if (rc < 0) Fail(rc, target_);
     rc = files_.Fsync(fd_);
     if (rc < 0) Fail(rc, target_);
+    // A rename keeps the inode and the modification time: this is the file
+    // that the name will hold.
+    struct stat written {};
+    rc = files_.Fstat(fd_, &written);
+    if (rc < 0) Fail(rc, target_);
+    written_ = FileIdentity::Of(written);
     // The descriptor stays open, and the file locked, until it is in place.
     bytes_.clear();
 }
@@ -170,7 +177,7 @@ void Pending::Prepare(bool exists, const struct stat& old) {
 void Pending::Commit() {
     if (inPlace_) {
         inPlace_ = false;
-        AtomicFileInPlace::Overwrite(files_, target_, bytes_, oldSize_);
+        written_ = AtomicFileInPlace::Overwrite(files_, target_, bytes_, oldSize_);
         return;
     }
     int rc = mustBeNew_ ? files_.RenameNoReplace(temp_, target_) : files_.Rename(temp_, target_);

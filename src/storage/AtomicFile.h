@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "storage/FileIdentity.h"
+
 class FileLayer;
 
 // Whole-file reads and replacements. Failures throw RunError with the file
@@ -15,7 +17,8 @@ inline constexpr off_t MaxReadBytes = off_t{1} << 30;
 
 // Removes first what killed saves of the file left behind. A file larger
 // than MaxReadBytes, or one that memory cannot hold, gives 7.
-std::string ReadWhole(FileLayer& files, const std::string& path);
+// read, when given, becomes the identity of the file that was read.
+std::string ReadWhole(FileLayer& files, const std::string& path, FileIdentity* read = nullptr);
 
 // A missing file reads as nothing.
 std::string ReadWholeOrEmpty(FileLayer& files, const std::string& path);
@@ -43,6 +46,8 @@ public:
     // Makes the rename last. A folder that cannot be read or synced is no
     // failure: the file itself is in place.
     void SyncFolder();
+    // After Commit: the identity of the file as written.
+    const FileIdentity& Written() const { return written_; }
 
 private:
     void Prepare(bool exists, const struct stat& old);
@@ -56,6 +61,7 @@ private:
     bool inPlace_ = false;
     bool mustBeNew_ = false;
     off_t oldSize_ = 0;
+    FileIdentity written_;
 };
 
 // Prepare, commit and sync one file.

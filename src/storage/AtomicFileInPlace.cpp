@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/FileLayer.h"
 #include "platform/RunError.h"
@@ -35,7 +36,7 @@ void Reserve(FileLayer& files, int fd, size_t size, const std::string& path) {
 
 namespace AtomicFileInPlace {
 
-void Overwrite(FileLayer& files, const std::string& path, const std::string& bytes, off_t oldSize) {
+FileIdentity Overwrite(FileLayer& files, const std::string& path, const std::string& bytes, off_t oldSize) {
     // Kept to put back after a failure: a file that cannot be read now is
     // not written over without that net.
     std::string old = AtomicFile::ReadWhole(files, path);
@@ -55,9 +56,13 @@ void Overwrite(FileLayer& files, const std::string& path, const std::string& byt
         changing = false;
         int rc = files.Fsync(fd);
         if (rc < 0) Fail(rc, path);
+        struct stat written {};
+        rc = files.Fstat(fd, &written);
+        if (rc < 0) Fail(rc, path);
         rc = files.Close(fd);
         fd = -1;
         if (rc < 0) Fail(rc, path);
+        return FileIdentity::Of(written);
     } catch (...) {
         if (fd >= 0) files.Close(fd);
         if (changing) PutBack(files, path, old);

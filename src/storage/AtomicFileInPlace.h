@@ -3,6 +3,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "storage/FileIdentity.h"
+
 class FileLayer;
 
 // Writing over an existing file in its place, for the saves that cannot
@@ -15,6 +17,7 @@ namespace AtomicFileInPlace {
 // Writes bytes over the file at path of oldSize bytes, truncates it to them
 // and syncs it. A file that cannot be read is refused, as its old bytes could
 // not be put back. Failures throw RunError with the file error number.
-void Overwrite(FileLayer& files, const std::string& path, const std::string& bytes, off_t oldSize);
+// Returns the identity of the file as written.
+FileIdentity Overwrite(FileLayer& files, const std::string& path, const std::string& bytes, off_t oldSize);
 
 }  // namespace AtomicFileInPlace

@@ -67,10 +67,17 @@ int Create(FileLayer& files, const std::string& target, std::string& temp) {
         fd = files.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
         if (fd == -EEXIST) continue;
         if (fd < 0) return fd;
-        // A file system without locks keeps its leftovers: nothing is
-        // removed that might be written.
-        files.Lock(fd);
-        int rc = StillNamed(files, fd, temp);
+        // Another copy's clean-up got the lock first: it takes the file for
+        // a leftover and removes it, so this one tries another name. A file
+        // system without locks keeps its leftovers: nothing is removed that
+        // might be written.
+        int rc = files.Lock(fd);
+        if (rc == -EWOULDBLOCK || rc == -EAGAIN) {
+            files.Close(fd);
+            fd = -EEXIST;
+            continue;
+        }
+        rc = StillNamed(files, fd, temp);
         if (rc == 0) return fd;
         if (rc != -ENOENT) files.Unlink(temp);
         files.Close(fd);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <sys/stat.h>
 
 #include "core/Book.h"
 #include "platform/AnsiCodec.h"
@@ -12,6 +13,7 @@
 #include "platform/RunError.h"
 #include "storage/AtomicFile.h"
 #include "storage/BookSave.h"
+#include "storage/BookText.h"
 #include "storage/ErrorMessage.h"
 #include "storage/FreeBookName.h"
 #include "storage/SaveText.h"
@@ -47,6 +49,7 @@ void BookCommands::NewBook() {
     if (answer == MessageBox::Yes && !SaveBook(true)) return;
     book_.Store.ClearBook();
     source_ = BookSource();
+    known_.reset();
     NameNewBook();
     cmdFile_.FileName = bookFile_.FileName();
     book_.Flags.ClearChangeFlags();
@@ -69,6 +72,7 @@ void BookCommands::OpenBook() {
     // The caller has cleared the book: whatever happens, it is no longer
     // the one read before.
     source_ = BookSource();
+    known_.reset();
     BookSource source;
     const int failure = ReadBook(bookFile_.FileName(), source);
     if (failure == ErrorNumber::FileNotFound) {
@@ -99,31 +103,75 @@ void BookCommands::OpenFile(const std::u16string& fileName) {
 }
 
 bool BookCommands::SaveBook(bool saveAs) {
+    // A save that writes nothing, as on Cancel at a question, leaves the
+    // book under the name it had.
+    const std::u16string oldPath = bookFile_.Path();
+    const std::u16string oldName = bookFile_.Name() + bookFile_.Extension();
+    const std::u16string oldDialogName = cmdFile_.FileName;
+    const bool wasUnwritten = unwritten_;
+    auto putBack = [&] {
+        bookFile_.SetPath(oldPath);
+        bookFile_.SetName(oldName);
+        cmdFile_.FileName = oldDialogName;
+        unwritten_ = wasUnwritten;
+    };
     if (saveAs) {
         if (!ShowFileDialog(true)) return false;
         bookFile_.SetFileName(cmdFile_.FileName);
         // The dialog asked before it let an existing file be chosen.
         unwritten_ = false;
-    } else if (unwritten_ && FreeBookName::Take(files_, bookFile_)) {
-        cmdFile_.FileName = bookFile_.FileName();
+    } else if (unwritten_) {
+        MakeDataFolder();
+        if (FreeBookName::Take(files_, bookFile_)) cmdFile_.FileName = bookFile_.FileName();
+    }
+    const std::string target = NativeName(bookFile_.FileName());
+    if (!MayWriteOver(target)) {
+        putBack();
+        return false;
     }
     AnsiCodec codec;
     std::optional<SaveText::Prepared> text = SaveText::Prepare(book_.Store, source_, messages_, codec);
-    if (!text) return false;
+    if (!text) {
+        putBack();
+        return false;
+    }
     // Shows its own failures; a style file that could not be written keeps
     // the book changed, so that End, New and Open ask again.
-    if (!BookSave::Save(files_, messages_, styles_, NativeName(bookFile_.FileName()), std::move(text->Bytes),
-                        unwritten_))
-        return false;
+    FileIdentity written;
+    const bool saved = BookSave::Save(files_, messages_, styles_, target, std::move(text->Bytes), unwritten_, &written);
+    // Once the text is in place it is this program's, even where the style
+    // file then failed.
+    if (written != FileIdentity()) {
+        known_ = written;
+        knownName_ = target;
+    }
+    if (!saved) return false;
     unwritten_ = false;
     if (text->PagesDiffer) ShowWhatWasSaved();
     cover_.ShowBookName();
     SetToolTip();
-    // Books are text files: whatever name a book was read or written under,
-    // the next save names it .txt, while the cover keeps the name it showed.
-    bookFile_.SetExtension(u".txt");
     book_.Flags.ClearChangeFlags();
     return true;
+}
+
+void BookCommands::MakeDataFolder() {
+    const std::u16string data = bookFile_.JoinFolder(programFolder_, u"Data");
+    if (bookFile_.Path() != data + bookFile_.Separator()) return;
+    // A program copied to a folder without one; the per-user folders are
+    // made at start. Any failure is the save's to report.
+    ::mkdir(NativeName(data).c_str(), 0777);
+}
+
+bool BookCommands::MayWriteOver(const std::string& target) {
+    if (!known_ || target != knownName_) return true;
+    struct stat status {};
+    // A file that is gone is written again; one that cannot be looked at
+    // fails in the save, which says why.
+    if (files_.Stat(target, &status) != 0 || FileIdentity::Of(status) == *known_) return true;
+    const std::u16string name = ReadableName(bookFile_.Name() + bookFile_.Extension());
+    return messages_.Show(u"「" + name + u"」はほかのプログラムで変更されています。上書きしますか？",
+                          MessageBox::YesNo + MessageBox::Exclamation + MessageBox::DefaultButton2)
+           == MessageBox::Yes;
 }
 
 bool BookCommands::AskToSaveChanges() {
@@ -149,15 +197,15 @@ bool BookCommands::ShowFileDialog(bool save) {
 
 int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
     try {
-        std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
+        std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName), &read_);
         AnsiCodec codec;
         source = BookSource::Read(std::move(bytes), codec);
         return 0;
     } catch (const std::bad_alloc&) {
-        ReportOpenError(ErrorNumber::OutOfMemory);
+        ReportOpenError(ErrorNumber::OutOfMemory, fileName);
         return ErrorNumber::OutOfMemory;
     } catch (const RunError& error) {
-        ReportOpenError(error.Number());
+        ReportOpenError(error.Number(), fileName);
         return error.Number();
     }
 }
@@ -165,14 +213,11 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
 void BookCommands::TakeOver(BookSource source) {
     unwritten_ = false;
     SetToolTip();
-    PageStore& store = book_.Store;
-    const size_t lines = source.LineCount();
-    // assign reuses each slot's buffer, which matters for a book of 32766 pages.
-    for (size_t i = 0; i < lines; ++i) store.PageText(static_cast<int>(i + 1)).assign(source.Line(i));
-    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
+    BookText::ReadPages(book_.Store, source);
     source_ = std::move(source);
+    known_ = read_;
+    knownName_ = NativeName(bookFile_.FileName());
     styles_.LoadStyles();
-    bookFile_.SetExtension(u".txt");
     ShowFirstPage();
     book_.Flags.ClearChangeFlags();
 }
@@ -187,7 +232,7 @@ void BookCommands::ShowFirstPage() {
             throw RunError(ErrorNumber::InvalidPropertyValue);
     } catch (const RunError& error) {
         if (error.Number() != ErrorNumber::InvalidPropertyValue) {
-            ReportOpenError(error.Number());
+            ReportOpenError(error.Number(), bookFile_.FileName());
             return;
         }
         // Unusable style data: the book opens with the default styles, and
@@ -197,7 +242,7 @@ void BookCommands::ShowFirstPage() {
         try {
             book_.Display.TurnPage(TurnCode::First);
         } catch (const RunError& again) {
-            ReportOpenError(again.Number());
+            ReportOpenError(again.Number(), bookFile_.FileName());
         }
     }
 }
@@ -212,8 +257,8 @@ void BookCommands::ShowWhatWasSaved() {
     }
 }
 
-void BookCommands::ReportOpenError(int number) {
-    messages_.Show(ErrorMessage(u"File_Open Error-", number), MessageBox::OkOnly);
+void BookCommands::ReportOpenError(int number, const std::u16string& fileName) {
+    messages_.Show(ErrorMessage(u"File_Open Error-", number, NativeName(fileName)), MessageBox::OkOnly);
 }
 
 void BookCommands::SetToolTip() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "storage/BookSource.h"
+#include "storage/FileIdentity.h"
 #include "storage/PageStyleFile.h"
 
 class Book;
@@ -40,13 +42,19 @@ public:
 
 private:
     bool AskToSaveChanges();
+    // Whether the save may write target: yes unless it is the book's file
+    // and has changed since this program last read or wrote it, and the
+    // user, asked, says no.
+    bool MayWriteOver(const std::string& target);
+    // The program's Data folder, where a new book is saved into it.
+    void MakeDataFolder();
     bool ShowFileDialog(bool save);
     // Returns 0, or the number of the failure it has reported.
     int ReadBook(const std::u16string& fileName, BookSource& source);
     void TakeOver(BookSource source);
     void ShowFirstPage();
     void ShowWhatWasSaved();
-    void ReportOpenError(int number);
+    void ReportOpenError(int number, const std::u16string& fileName);
     void SetToolTip();
 
     Book& book_;
@@ -63,4 +71,9 @@ private:
     // from its file nor written by this run, so its save must not replace
     // a file of its name (yesterday's new book has the same name).
     bool unwritten_ = false;
+    // The book's file as this program last read or wrote it, and its name.
+    std::optional<FileIdentity> known_;
+    std::string knownName_;
+    // What the last ReadBook read.
+    FileIdentity read_;
 };

@@ -16,12 +16,12 @@ constexpr const char16_t* StyleTag = u"BinarySave Error-";
 // Runs one step of the save; a failure shows its message under the tag of
 // the file the step was writing, and ends the save.
 template <typename Step>
-bool Run(MessageBox& messages, const char16_t* tag, Step step) {
+bool Run(MessageBox& messages, const char16_t* tag, const std::string& fileName, Step step) {
     try {
         step();
         return true;
     } catch (const RunError& error) {
-        messages.Show(ErrorMessage(tag, error.Number()), MessageBox::OkOnly);
+        messages.Show(ErrorMessage(tag, error.Number(), fileName), MessageBox::OkOnly);
         return false;
     }
 }
@@ -31,15 +31,19 @@ bool Run(MessageBox& messages, const char16_t* tag, Step step) {
 namespace BookSave {
 
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
-          std::string textBytes, bool newText) {
+          std::string textBytes, bool newText, FileIdentity* written) {
     std::optional<AtomicFile::Pending> text;
     std::optional<AtomicFile::Pending> style;
-    return Run(messages, TextTag, [&] { text.emplace(files, textName, std::move(textBytes), newText); })
-           && Run(messages, StyleTag, [&] { style.emplace(files, styles.StyleFileName(), styles.StyleBytes()); })
-           && Run(messages, TextTag, [&] { text->Commit(); })
-           && Run(messages, StyleTag, [&] { style->Commit(); })
-           && Run(messages, TextTag, [&] { text->SyncFolder(); })
-           && Run(messages, StyleTag, [&] { style->SyncFolder(); });
+    const std::string styleName = styles.StyleFileName();
+    return Run(messages, TextTag, textName, [&] { text.emplace(files, textName, std::move(textBytes), newText); })
+           && Run(messages, StyleTag, styleName, [&] { style.emplace(files, styleName, styles.StyleBytes()); })
+           && Run(messages, TextTag, textName, [&] {
+                  text->Commit();
+                  if (written) *written = text->Written();
+              })
+           && Run(messages, StyleTag, styleName, [&] { style->Commit(); })
+           && Run(messages, TextTag, textName, [&] { text->SyncFolder(); })
+           && Run(messages, StyleTag, styleName, [&] { style->SyncFolder(); });
 }
 
 }  // namespace BookSave

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "storage/FileIdentity.h"
+
 class FileLayer;
 class MessageBox;
 class PageStyleFile;
@@ -17,7 +19,8 @@ namespace BookSave {
 // With newText, a text file that appeared under its name since the name was
 // found free is not replaced: the save fails (75), and the next one looks for
 // a free name again.
+// written, when given, becomes the identity of the text file as saved.
 bool Save(FileLayer& files, MessageBox& messages, PageStyleFile& styles, const std::string& textName,
-          std::string textBytes, bool newText = false);
+          std::string textBytes, bool newText = false, FileIdentity* written = nullptr);
 
 }  // namespace BookSave

@@ -1,6 +1,7 @@
 #include "storage/BookSource.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/UnicodeCodec.h"
 
@@ -18,9 +19,40 @@ bool IsWide(const BookFormat& format)
            || format.Encoding == BookFormat::TextEncoding::Utf16BE;
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// UTF-16 without a mark, as some Windows tools write it: text files in a
+// code page or UTF-8 hold no zero bytes, while UTF-16 holds one in most
+// units of Latin text, on the side of its byte order. The decoding must be
+// valid too: no surrogate stands alone.
+std::optional<BookFormat::TextEncoding> Utf16WithoutMark(std::string_view bytes)
+{
+    size_t zeros[2] = {0, 0};
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++zeros[i % 2];
+    if (zeros[0] == zeros[1]) return std::nullopt;
+    const bool bigEndian = zeros[0] > zeros[1];
+    bool high = false;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
+        const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (isLow != high) return std::nullopt;
+        high = isHigh;
+    }
+    if (high) return std::nullopt;
+    return bigEndian ? BookFormat::TextEncoding::Utf16BE : BookFormat::TextEncoding::Utf16LE;
+}
+
 }  // namespace
 
-// The first encoding that fits: a UTF-8 or UTF-16 mark; else valid UTF-8
+// The first encoding that fits: a UTF-8 or UTF-16 mark; else UTF-16 by its
+// zero bytes; else valid UTF-8
 // holding at least one multi-byte sequence; else the code page, which pure
 // ASCII also is.
 BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
@@ -30,7 +62,12 @@ BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
     source.markLength_ = source.Format.MarkBytes().size();
     const std::string_view body = std::string_view(bytes).substr(source.markLength_);
     std::optional<std::u16string> utf8;
-    if (!source.Format.Mark) utf8 = UnicodeCodec::DecodeUtf8Only(body);
+    if (!source.Format.Mark) {
+        if (std::optional<BookFormat::TextEncoding> wide = Utf16WithoutMark(body))
+            source.Format.Encoding = *wide;
+        else
+            utf8 = UnicodeCodec::DecodeUtf8Only(body);
+    }
     if (utf8) {
         source.Format.Encoding = BookFormat::TextEncoding::Utf8;
         source.text_ = std::move(*utf8);
@@ -40,6 +77,12 @@ BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
     source.lines_ = BookText::FindLines(source.text_);
     if (!source.lines_.empty() && source.lines_.front().EndLength != 0)
         source.Format.Ending = EndingOf(source.text_, source.lines_.front());
+    // Pure ASCII with LF line ends was written by a Linux tool, which reads
+    // UTF-8: text beyond ASCII is saved so, without a mark and unasked.
+    // Written by Windows tools, with CR LF, it stays the code page.
+    if (source.Format.Encoding == BookFormat::TextEncoding::CodePage
+        && source.Format.Ending == BookFormat::LineEnd::Lf && IsAscii(body))
+        source.Format.Encoding = BookFormat::TextEncoding::Utf8;
     source.read_ = source.Format;
     source.bytes_ = std::move(bytes);
     return source;

@@ -1,5 +1,7 @@
 #include "storage/BookText.h"
 
+#include <algorithm>
+
 #include "core/PageStore.h"
 #include "platform/RunError.h"
 #include "storage/BookSource.h"
@@ -40,6 +42,19 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
     return lines;
 }
 
+void ReadPages(PageStore& store, const BookSource& source)
+{
+    const size_t lines = source.LineCount();
+    // assign reuses each slot's buffer, which matters for a book of 32766 pages.
+    for (size_t i = 0; i < lines; ++i) {
+        const int page = static_cast<int>(i + 1);
+        store.PageText(page).assign(source.Line(i));
+        store.PageOrigin(page) = page;
+    }
+    store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
+    for (int page = static_cast<int>(lines) + 1; page <= store.PageCount; ++page) store.PageOrigin(page) = 0;
+}
+
 std::string WritePages(const PageStore& store, const BookSource& source, const BookFormat& format,
                        AnsiCodec& codec, std::u16string* unholdable)
 {
@@ -54,7 +69,7 @@ std::string WritePages(const PageStore& store, const BookSource& source, const B
     };
     for (int page = 1; page <= store.PageCount; ++page) {
         const std::u16string& text = store.PageText(page);
-        const auto line = static_cast<size_t>(page - 1);
+        const auto line = static_cast<size_t>(store.PageOrigin(page)) - 1;
         if (keepBytes && line < source.LineCount() && source.Line(line) == text) {
             if (!pending.empty()) flush();
             bytes += source.LineBytes(line);

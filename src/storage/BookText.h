@@ -29,9 +29,14 @@ std::vector<LineSpan> FindLines(std::string_view bytes);
 // The lines of text, pointing into it.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
+// The lines of source as pages 1, 2, ..., each marked with the line it came
+// from, and at least two pages.
+void ReadPages(PageStore& store, const BookSource& source);
+
 // Pages 1 to PageCount in format, each followed by its line end. A page
-// that still holds the text of the same line of source is written as the
-// bytes that line had in the file, when the book keeps its encoding.
+// that still holds the text of the line it was read from, wherever Insert
+// and Delete have moved it since, is written as the bytes that line had in
+// the file, when the book keeps its encoding.
 // Characters the code page cannot hold are appended to unholdable.
 std::string WritePages(const PageStore& store, const BookSource& source, const BookFormat& format,
                        AnsiCodec& codec, std::u16string* unholdable = nullptr);

@@ -46,9 +46,8 @@ bool Take(FileLayer& files, clsFileManage& BookFile) {
         name = Numbered(base, number);
     }
     if (name == base) return false;
-    // Through the setter of the name: a dot in it would start the extension.
-    BookFile.SetName(name);
-    BookFile.SetExtension(extension);
+    // Split again: the extension is the last one.
+    BookFile.SetName(name + extension);
     return true;
 }
 

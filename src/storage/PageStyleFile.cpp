@@ -1,5 +1,9 @@
 #include "storage/PageStyleFile.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
+
 #include "core/PageStore.h"
 #include "core/StyleRules.h"
 #include "platform/AnsiCodec.h"
@@ -26,6 +30,15 @@ void GiveDefaultLook(PageStore& store) {
     }
 }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 PageStyleFile::PageStyleFile(PageStore& store, clsFileManage& BookFile, MessageBox& messages,
@@ -33,18 +46,31 @@ PageStyleFile::PageStyleFile(PageStore& store, clsFileManage& BookFile, MessageB
     : store_(store), bookFile_(BookFile), messages_(messages), files_(files) {}
 
 std::string PageStyleFile::StyleFileName() const {
-    return NativeName(bookFile_.Path() + bookFile_.Name() + u".kdt");
+    const std::string folder = NativeName(bookFile_.Path());
+    const std::string name = NativeName(bookFile_.Name() + u".kdt");
+    struct stat status {};
+    if (files_.Stat(folder + name, &status) != -ENOENT) return folder + name;
+    // Books from Windows file systems come as TANGO.TXT beside TANGO.KDT:
+    // there a name in another letter case is the same file. The first in
+    // byte order wins where several are, so that every save picks the same.
+    std::vector<std::string> names;
+    if (files_.ListFolder(folder.empty() ? std::string(".") : folder, names) != 0) return folder + name;
+    const std::string* found = nullptr;
+    for (const std::string& other : names)
+        if (SameIgnoringCase(other, name) && (!found || other < *found)) found = &other;
+    return folder + (found ? *found : name);
 }
 
 bool PageStyleFile::LoadStyles() {
+    const std::string name = StyleFileName();
     try {
-        std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, StyleFileName());
+        std::string bytes = AtomicFile::ReadWholeOrEmpty(files_, name);
         AnsiCodec codec;
         StyleRecords::Get(bytes, store_, codec);
         GiveDefaultLook(store_);
         return true;
     } catch (const RunError& error) {
-        Report(u"BinaryOpen Error-", error.Number());
+        messages_.Show(ErrorMessage(u"BinaryOpen Error-", error.Number(), name), MessageBox::OkOnly);
         return false;
     }
 }
@@ -54,8 +80,4 @@ std::string PageStyleFile::StyleBytes() {
     AnsiCodec codec;
     StyleRecords::Put(bytes, store_, codec, families_);
     return bytes;
-}
-
-void PageStyleFile::Report(const char16_t* tag, int number) {
-    messages_.Show(ErrorMessage(tag, number), MessageBox::OkOnly);
 }

@@ -10,12 +10,10 @@ clsFileManage::clsFileManage(std::u16string_view programFolder, char16_t separat
 std::u16string clsFileManage::FileName() const { return path_ + name_ + extension_; }
 
 void clsFileManage::SetFileName(std::u16string_view newFileName) {
-    // A name given in double quotes (a command line) loses its first and last
-    // characters; a lone quote leaves nothing rather than failing.
-    if (newFileName.find(u'"') != std::u16string_view::npos) {
-        newFileName = newFileName.size() >= 2 ? newFileName.substr(1, newFileName.size() - 2)
-                                              : std::u16string_view();
-    }
+    // A name given in double quotes (a command line) loses them; a quote
+    // anywhere else is an ordinary character of a Linux file name.
+    if (newFileName.size() >= 2 && newFileName.front() == u'"' && newFileName.back() == u'"')
+        newFileName = newFileName.substr(1, newFileName.size() - 2);
     SplitFileName(newFileName);
 }
 
@@ -25,9 +23,11 @@ void clsFileManage::SetPath(std::u16string_view newPath) {
 }
 
 void clsFileManage::SetName(std::u16string_view newName) {
-    // Only the ASCII full stop starts an extension, never U+FF0E.
-    std::u16string_view::size_type dot = newName.find(u'.');
-    if (dot == std::u16string_view::npos) {
+    // The last ASCII full stop starts the extension, never U+FF0E: a book
+    // named toeic.part1.txt is toeic.part1 on its cover. A name that only
+    // begins with one (a hidden file) has none.
+    std::u16string_view::size_type dot = newName.rfind(u'.');
+    if (dot == std::u16string_view::npos || dot == 0) {
         name_ = newName;
         extension_.clear();
     } else {

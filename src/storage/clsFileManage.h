@@ -6,7 +6,9 @@
 #include "platform/ProgramFolder.h"
 #include "storage/clsINI.h"
 
-// The current book's file name, held as folder, base name and extension.
+// The current book's file name, held as folder, base name and extension:
+// the extension is the last one, so that the three joined give back the
+// exact name the book was read from.
 class clsFileManage {
 public:
     explicit clsFileManage(std::u16string_view programFolder,

@@ -51,6 +51,11 @@ Announcer::Announcer(frmLeft& left, PageWindow& right) : left_(left), right_(rig
 QString Announcer::PageWords(const PageWindow& page)
 {
     const QString name = page.txtMain->accessibleName();
+    // A page under the practice sheet is announced as covered, never with
+    // the answer it hides.
+    if (page.txtMain->isHidden()) {
+        return name + QStringLiteral("（隠れています）");
+    }
     const QString text = QString::fromStdU16String(page.txtMain->PageText()).simplified();
     return text.isEmpty() ? name : name + QLatin1Char(' ') + text;
 }

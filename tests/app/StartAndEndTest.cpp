@@ -119,14 +119,15 @@ TEST_F(StartAndEndTest, ABookNamedAtTheStartThatCannotBeReadIsSavedWhereTheCover
         program.reset();
         Start(u"\"" + given + u"\"");
         const QString message = QStringLiteral("File_Open Error-%1").arg(c.error);
-        EXPECT_EQ(Boxes, std::vector<std::u16string>{message.toStdU16String()});
+        ASSERT_EQ(Boxes.size(), 1u);
+        EXPECT_EQ(Boxes[0].substr(0, Boxes[0].find(u'\n')), message.toStdU16String());
         const bool keepsName = c.error == 53;
         const std::u16string newBook = (Folder() / "Data").u16string() + u"/新規カード.txt";
         const std::u16string saved = keepsName ? given : newBook;
         EXPECT_EQ(program->BookFile().FileName(), saved);
         EXPECT_EQ(program->Dummy().cmdFile().FileName, saved);
         const std::u16string file = named.filename().u16string();
-        const std::u16string bookName = file.substr(0, file.find(u'.'));
+        const std::u16string bookName = file.substr(0, file.rfind(u'.'));
         EXPECT_EQ(program->Left().CoverCaption(), keepsName ? bookName : u"カード綴");
         EXPECT_EQ(program->Left().opbSplash->toolTip().toStdU16String(), keepsName ? given : u"");
         EXPECT_EQ(program->Left().lblPage->text(), "1/2");
@@ -153,7 +154,8 @@ TEST_F(StartAndEndTest, ANamedBookWhoseStyleFileCannotBeReadKeepsTheBuiltInColou
     WriteBytes(Folder() / "words.txt", "a\r\nb\r\nc\r\n");
     std::filesystem::create_directory(Folder() / "words.kdt");
     Start(u"\"" + (Folder() / "words.txt").u16string() + u"\"");
-    EXPECT_EQ(Boxes, std::vector<std::u16string>{u"BinaryOpen Error-75"});
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].substr(0, Boxes[0].find(u'\n')), u"BinaryOpen Error-75");
     for (int page = 1; page <= 3; ++page) {
         EXPECT_EQ(TheBook().Store.PageColor(page), 0x00FFFFFF) << "page " << page;
     }

@@ -2,7 +2,8 @@
 // encodings, as at most 32766 lines (or fail with 9). Opened and saved
 // without an edit, a file whose lines all end alike comes back byte for
 // byte, with a line end added after a last line that had none and empty
-// lines added up to the two pages every book has.
+// lines added up to the two pages every book has; after an Insert and a
+// Delete, every line that was not inserted or deleted keeps its bytes.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "core/Book.h"
 #include "core/PageStore.h"
+#include "platform/MessageBox.h"
 #include "platform/AnsiCodec.h"
 #include "platform/RunError.h"
 #include "storage/BookSource.h"
@@ -72,11 +75,37 @@ Layout LayoutOf(std::string_view bytes)
     return layout;
 }
 
+// The saved lines, each with its end, after the mark: every end is lineEnd,
+// found on a unit boundary.
+std::vector<std::string> SavedLines(const std::string& saved, size_t start, size_t unit, const std::string& lineEnd)
+{
+    std::vector<std::string> lines;
+    size_t lineStart = start;
+    for (size_t at = start; at + lineEnd.size() <= saved.size();) {
+        if (saved.compare(at, lineEnd.size(), lineEnd) == 0) {
+            at += lineEnd.size();
+            lines.push_back(saved.substr(lineStart, at - lineStart));
+            lineStart = at;
+        } else {
+            at += unit;
+        }
+    }
+    return lines;
+}
+
+// Delete asks first; the fuzzer says OK.
+class OkBox : public MessageBox {
+public:
+    int Show(const std::u16string&, int) override { return Ok; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static PageStore store;
+    static OkBox box;
+    static Book book(box);
+    PageStore& store = book.Store;
     static AnsiCodec codec;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const Layout layout = LayoutOf(bytes);
@@ -92,12 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(source.LineCount() == layout.lines);
 
     // Opened as the program opens a book.
-    const size_t count = std::max<size_t>(source.LineCount(), 2);
-    for (size_t i = 0; i < count; ++i) {
-        store.PageText(static_cast<int>(i + 1)).assign(i < source.LineCount() ? source.Line(i) : std::u16string_view());
-        FUZZ_CHECK(store.PageText(static_cast<int>(i + 1)).find_first_of(u"\r\n") == std::u16string::npos);
-    }
-    store.PageCount = static_cast<int16_t>(count);
+    store.ClearBook();
+    BookText::ReadPages(store, source);
+    for (int page = 1; page <= store.PageCount; ++page)
+        FUZZ_CHECK(store.PageText(page).find_first_of(u"\r\n") == std::u16string::npos);
 
     std::u16string unholdable;
     const std::string saved = BookText::WritePages(store, source, source.Format, codec, &unholdable);
@@ -117,5 +144,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (layout.lines > layout.ends.size()) expected += lineEnd;
     for (size_t line = layout.lines; line < 2; ++line) expected += lineEnd;
     FUZZ_CHECK(saved == expected);
+
+    // A last odd byte of UTF-16 puts the line ends off the unit boundary.
+    if ((bytes.size() - layout.markLength) % layout.unit != 0 || store.PageCount >= MaxPages) return 0;
+    std::vector<std::string> lines = SavedLines(saved, layout.markLength, layout.unit, lineEnd);
+    FUZZ_CHECK(lines.size() == static_cast<size_t>(store.PageCount));
+    const int inserted = 1 + static_cast<int>(size % static_cast<size_t>(store.PageCount));
+    FUZZ_CHECK(book.Editor.InsertPage(static_cast<int16_t>(inserted)));
+    lines.insert(lines.begin() + (inserted - 1), lineEnd);
+    const int deleted = 1 + static_cast<int>((size / 7) % static_cast<size_t>(store.PageCount));
+    book.Editor.DeletePage(static_cast<int16_t>(deleted));
+    lines.erase(lines.begin() + (deleted - 1));
+    std::string edited = saved.substr(0, layout.markLength);
+    for (const std::string& line : lines) edited += line;
+    FUZZ_CHECK(BookText::WritePages(store, source, source.Format, codec) == edited);
     return 0;
 }

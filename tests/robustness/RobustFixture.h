@@ -17,6 +17,18 @@
 #include "storage/TempFolder.h"
 #include "storage/clsFileManage.h"
 
+// These tests put the old files back behind the program's back between
+// saves, which a user who is asked lets each save write over: the question
+// is answered Yes and kept out of the record.
+class OverwritingMessageBox : public RecordingMessageBox {
+public:
+    int ShowDescribed(const std::u16string& text, int style, const std::u16string& description) override
+    {
+        if (text.find(u"はほかのプログラムで変更されています。") != std::u16string::npos) return Yes;
+        return RecordingMessageBox::ShowDescribed(text, style, description);
+    }
+};
+
 // A book in two recording views whose program folder is a fresh temporary
 // folder; every file call goes through a layer that fails none until armed.
 class RobustFixture : public ::testing::Test {
@@ -55,7 +67,10 @@ protected:
     std::string Messages() const
     {
         std::string all;
-        for (const auto& box : messages.Boxes) all += (all.empty() ? "" : " | ") + NativeName(box.Text);
+        // A file error's first line: its tag and number; the lines under it
+        // name the file and say what went wrong.
+        for (const auto& box : messages.Boxes)
+            all += (all.empty() ? "" : " | ") + NativeName(box.Text.substr(0, box.Text.find(u'\n')));
         return all;
     }
 
@@ -65,7 +80,7 @@ protected:
     }
 
     TempFolder folder;
-    RecordingMessageBox messages;
+    OverwritingMessageBox messages;
     Book book{messages};
     RecordingPageView left;
     RecordingPageView right;

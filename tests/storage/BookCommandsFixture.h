@@ -51,7 +51,13 @@ protected:
         }
     }
 
+    // The last box's first line: a file error's tag and number.
     std::u16string LastMessage() const
+    {
+        const std::u16string whole = LastMessageWhole();
+        return whole.substr(0, whole.find(u'\n'));
+    }
+    std::u16string LastMessageWhole() const
     {
         return messages.Boxes.empty() ? std::u16string() : messages.Boxes.back().Text;
     }

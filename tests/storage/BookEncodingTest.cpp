@@ -29,7 +29,10 @@ TEST(BookSource, ReadsInTheFirstEncodingThatFits)
         Lines lines;
     } cases[] = {
         {"code page, CR LF", NihonSjis + "\r\nb\r\n", Encoding::CodePage, false, LineEnd::CrLf, {u"日本", u"b"}},
-        {"pure ASCII is the code page", "a\nb\n", Encoding::CodePage, false, LineEnd::Lf, {u"a", u"b"}},
+        {"pure ASCII with LF came from a Linux tool", "a\nb\n", Encoding::Utf8, false, LineEnd::Lf, {u"a", u"b"}},
+        {"pure ASCII with CR LF is the code page", "a\r\nb\r\n", Encoding::CodePage, false, LineEnd::CrLf,
+         {u"a", u"b"}},
+        {"pure ASCII without a line end is the code page", "a", Encoding::CodePage, false, LineEnd::CrLf, {u"a"}},
         {"empty file", "", Encoding::CodePage, false, LineEnd::CrLf, {}},
         {"UTF-8 without mark, LF", NihonUtf8 + "\ncafé\n", Encoding::Utf8, false, LineEnd::Lf, {u"日本", u"café"}},
         {"UTF-8 with mark", "\xEF\xBB\xBF" "a\r\n" + NihonUtf8, Encoding::Utf8, true, LineEnd::CrLf,
@@ -77,7 +80,11 @@ TEST_F(BookEncodingTest, SavesAsItWasRead)
         {"UTF-8 with mark, page 2 typed", "\xEF\xBB\xBF" "a\r\nb\r\n", 2, u"日本",
          "\xEF\xBB\xBF" "a\r\n" + NihonUtf8 + "\r\n"},
         {"UTF-8 with LF", NihonUtf8 + "\nb\nc", 3, u"ç", NihonUtf8 + "\nb\n\xC3\xA7\n"},
-        {"code page with LF", "a\nb\n", 1, u"日本", NihonSjis + "\nb\n"},
+        {"code page with LF", NihonSjis + "\nb\n", 2, u"犬", NihonSjis + "\n\x8C\xA2\n"},
+        {"a Linux word list gains a kanji", "cat\ndog\nto give up\n", 2, u"犬",
+         "cat\n\xE7\x8A\xAC\nto give up\n"},
+        {"a Linux word list gains an accent", "cat\ndog\n", 1, u"é", "\xC3\xA9\ndog\n"},
+        {"an ASCII book with CR LF gains a kanji", "cat\r\ndog\r\n", 2, u"犬", "cat\r\n\x8C\xA2\r\n"},
         {"CR lines", "a\rb\r", 0, u"", "a\rb\r"},
         {"UTF-16 LE", std::string("\xFF\xFE" "a\0\r\0\n\0", 8), 2, u"é",
          std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0\n\0", 14)},
@@ -88,6 +95,12 @@ TEST_F(BookEncodingTest, SavesAsItWasRead)
         {"UTF-8 mark before broken bytes, unchanged", "\xEF\xBB\xBF" "a\xFF\nb\n", 0, u"",
          "\xEF\xBB\xBF" "a\xFF\nb\n"},
         {"a file without a line end gets CR LF", NihonUtf8, 0, u"", NihonUtf8 + "\r\n\r\n"},
+        {"UTF-16 LE without a mark, unchanged", std::string("a\0\n\0\xE5\x65\n\0", 8), 0, u"",
+         std::string("a\0\n\0\xE5\x65\n\0", 8)},
+        {"UTF-16 BE without a mark, page 2 typed", std::string("\0a\0\r\0\n\0b\0\r\0\n", 12), 2, u"é",
+         std::string("\0a\0\r\0\n\0\xE9\0\r\0\n", 12)},
+        {"UTF-16 LE of odd length, unchanged", std::string("a\0\r\0\n\0b\0x", 9), 0, u"",
+         std::string("a\0\r\0\n\0b\0x\r\0\n\0", 13)},
     };
     for (const auto& c : cases) {
         folder.Write("book.txt", c.bytes);

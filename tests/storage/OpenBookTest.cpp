@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using OpenBookTest = BookCommandsFixture;
 
 std::string Fixture(const char* name)
@@ -116,7 +117,8 @@ TEST_F(OpenBookTest, AFullBookOpensAndOneLineMoreFails)
 
     folder.Write("over.txt", full + "x");
     OpenThroughDialog("over.txt");
-    EXPECT_EQ(LastMessage(), u"File_Open Error-9");
+    EXPECT_EQ(LastMessageWhole(),
+              u"File_Open Error-9\n" + folder.File("over.txt") + u"\n32766 ページを超えるファイルは開けません。");
     EXPECT_EQ(book.Store.PageCount, MaxPages);
     EXPECT_EQ(bookFile.FileName(), folder.File("full.txt"));
 }
@@ -129,15 +131,18 @@ TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
     book.Flags.BookEdited = true;
     messages.Answers = {MessageBox::No, MessageBox::No};
 
+    // Under the number: the file, and what went wrong.
     const struct {
         std::string name;
         std::u16string message;
-    } cases[] = {{"missing.txt", u"File_Open Error-53"},
-                 {"no-folder/book.txt", u"File_Open Error-76"},
-                 {"", u"File_Open Error-75"}};  // the folder itself
+    } cases[] = {{"missing.txt", u"File_Open Error-53\n" + folder.File("missing.txt") + u"\nファイルが見つかりません。"},
+                 {"no-folder/book.txt",
+                  u"File_Open Error-76\n" + folder.File("no-folder/book.txt") + u"\nフォルダーが見つかりません。"},
+                 {"", u"File_Open Error-75\n" + folder.File("") +
+                          u"\nファイルにアクセスできません。読み取り専用のファイルか、フォルダーです。"}};
     for (const auto& c : cases) {
         OpenThroughDialog(c.name);
-        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(LastMessageWhole(), c.message);
         EXPECT_EQ(book.Store.PageCount, 3);
         EXPECT_EQ(book.Store.PageText(2), u"edited");
         EXPECT_EQ(bookFile.FileName(), folder.File("good.txt"));
@@ -146,21 +151,55 @@ TEST_F(OpenBookTest, AFailedOpenLeavesTheOpenBook)
     }
 }
 
-TEST_F(OpenBookTest, ABookReadUnderAnotherExtensionIsSavedAsText)
+// Each beside a namesake with ".txt" that a save must leave alone.
+TEST_F(OpenBookTest, ABookIsSavedIntoTheFileItWasReadFrom)
 {
-    folder.Write("words.dat", "w\r\n");
+    const struct {
+        std::string opened, namesake, styles;
+    } cases[] = {{"deutsch.vocab", "deutsch.txt", "deutsch.kdt"},
+                 {"Wörter", "Wörter.txt", "Wörter.kdt"},
+                 {"toeic.part1.txt", "toeic.txt", "toeic.part1.kdt"},
+                 {"words.dat", "words.txt", "words.kdt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        folder.Write(c.opened, "w\r\n");
+        folder.Write(c.namesake, "another book\r\n");
+        MakePages(2);
+        OpenThroughDialog(c.opened);
+        EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
+        EXPECT_EQ(book.Store.PageText(1), u"w");
+        EXPECT_EQ(bookFile.FileName(), folder.File(c.opened));
+        EXPECT_EQ(cover.ToolTip, folder.File(c.opened));
+        book.Store.PageText(1) = u"changed";
+        EXPECT_TRUE(commands.SaveBook(false));
+        EXPECT_EQ(folder.Read(c.opened), "changed\r\n\r\n");
+        EXPECT_EQ(folder.Read(c.namesake), "another book\r\n");
+        EXPECT_TRUE(folder.Exists(c.styles));
+    }
+}
+
+// A Windows archive unpacked: the style file in capitals is the book's.
+TEST_F(OpenBookTest, AStyleFileInOtherCapitalsIsReadAndSavedInPlace)
+{
     MakePages(2);
-    OpenThroughDialog("words.dat");
-    EXPECT_EQ(dialog.Filter, u"すべてのﾌｧｲﾙ (*.*)|*.*");
-    EXPECT_TRUE(dialog.CancelError);
-    EXPECT_EQ(book.Store.PageText(1), u"w");
-    EXPECT_EQ(bookFile.FileName(), folder.File("words.txt"));
-    EXPECT_EQ(cover.ToolTip, folder.File("words.dat"));
-    book.Store.PageText(1) = u"changed";
-    commands.SaveBook(false);
-    EXPECT_EQ(folder.Read("words.txt"), "changed\r\n\r\n");
-    EXPECT_EQ(folder.Read("words.dat"), "w\r\n");
-    EXPECT_TRUE(folder.Exists("words.kdt"));
+    book.Store.PageColor(1) = 0x123456;
+    dialog.ChosenFileName = folder.File("source.txt");
+    ASSERT_TRUE(commands.SaveBook(true));
+    fs::rename(folder.Path() / "source.txt", folder.Path() / "TANGO.TXT");
+    fs::rename(folder.Path() / "source.kdt", folder.Path() / "TANGO.KDT");
+    book.Store.ClearBook();
+
+    OpenThroughDialog("TANGO.TXT");
+    EXPECT_EQ(book.Store.PageColor(1), 0x123456);
+    book.Store.PageColor(1) = 0x654321;
+    book.Flags.AllColorChanged = true;
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Entries(), 2u);
+    EXPECT_TRUE(folder.Exists("TANGO.TXT"));
+    EXPECT_TRUE(folder.Exists("TANGO.KDT"));
+    book.Store.ClearBook();
+    OpenThroughDialog("TANGO.TXT");
+    EXPECT_EQ(book.Store.PageColor(1), 0x654321);
 }
 
 TEST_F(OpenBookTest, OpenAsksAboutUnsavedChanges)

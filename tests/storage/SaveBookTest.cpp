@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -24,22 +25,28 @@ TEST_F(SaveBookTest, SaveAsWritesTheChosenFileAndItsStyles)
     EXPECT_EQ(dialog.Flags, 2050);
     EXPECT_EQ(dialog.Shown, std::vector<std::string>{"save"});
     EXPECT_EQ(folder.Read("my.words.txt"), "p1\r\np2\r\np3\r\n");
-    EXPECT_EQ(folder.Read("my.kdt").size(), 58u * 3 + 29);
+    EXPECT_EQ(folder.Read("my.words.kdt").size(), 58u * 3 + 29);
     EXPECT_EQ(cover.ToolTip, folder.File("my.words.txt"));
-    // The base name ends at its first dot, so the next save writes my.txt.
-    EXPECT_EQ(bookFile.Extension(), u".txt");
     EXPECT_FALSE(book.Flags.Any());
+    // The next save goes to the same file, and nowhere else.
+    book.Store.PageText(1) = u"again";
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("my.words.txt"), "again\r\np2\r\np3\r\n");
+    EXPECT_FALSE(folder.Exists("my.txt"));
+    EXPECT_FALSE(folder.Exists("my.kdt"));
 }
 
+// The Data folder is made by the first save, as for a program copied to a
+// folder without one; a folder the user named is never made.
 TEST_F(SaveBookTest, ANewBookGoesToTheDataFolder)
 {
-    commands.NameNewBook();
-    book.Flags.BookEdited = true;
+    bookFile.SetFileName(folder.File("none/words.txt"));
     EXPECT_FALSE(commands.SaveBook(false));
     EXPECT_EQ(LastMessage(), u"File_Save Error-76");
-    EXPECT_TRUE(book.Flags.BookEdited);
+    EXPECT_FALSE(folder.Exists("none"));
 
-    fs::create_directory(folder.Path() / "Data");
+    commands.NameNewBook();
+    book.Flags.BookEdited = true;
     EXPECT_TRUE(commands.SaveBook(false));
     EXPECT_EQ(folder.Read("Data/新規カード.txt"), "\r\n\r\n");
     EXPECT_FALSE(book.Flags.Any());
@@ -73,7 +80,8 @@ TEST_F(SaveBookTest, AReadOnlyFileIsRefusedAndKept)
     fs::permissions(folder.Path() / "ro.txt", fs::perms(0444));
     bookFile.SetFileName(folder.File("ro.txt"));
     EXPECT_FALSE(commands.SaveBook(false));
-    EXPECT_EQ(LastMessage(), u"File_Save Error-75");
+    EXPECT_EQ(LastMessageWhole(), u"File_Save Error-75\n" + folder.File("ro.txt") +
+                                      u"\nファイルにアクセスできません。読み取り専用のファイルか、フォルダーです。");
     EXPECT_EQ(folder.Read("ro.txt"), "old\r\n");
 }
 
@@ -228,6 +236,108 @@ TEST_F(SaveBookTest, AFileMadeDuringTheSaveIsNotReplaced)
     EXPECT_TRUE(book.Flags.BookEdited);
     ASSERT_TRUE(raced.SaveBook(false));
     EXPECT_EQ(folder.Read("Data/新規カード (2).txt"), "\r\n\r\n");
+}
+
+// Cancel at the Shift-JIS question writes nothing, and so names nothing.
+TEST_F(SaveBookTest, ACancelledSaveAsChangesNothing)
+{
+    folder.Write("b.txt", "old\r\n");
+    folder.Write("other.txt", "other\r\n");
+    OpenWithoutDialog("b.txt");
+    const std::u16string tip = cover.ToolTip;
+    dialog.FileName = folder.File("b.txt");
+    const int names = cover.BookNameCount;
+    book.Store.PageText(1) = u"😀";
+    dialog.ChosenFileName = folder.File("other.txt");
+    messages.Answers = {MessageBox::Cancel};
+    EXPECT_FALSE(commands.SaveBook(true));
+    EXPECT_EQ(bookFile.FileName(), folder.File("b.txt"));
+    EXPECT_EQ(dialog.FileName, folder.File("b.txt"));
+    EXPECT_EQ(cover.ToolTip, tip);
+    EXPECT_EQ(cover.BookNameCount, names);
+    EXPECT_EQ(folder.Read("other.txt"), "other\r\n");
+
+    messages.Answers = {MessageBox::Yes};
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_EQ(folder.Read("b.txt"), "\xEF\xBB\xBF\xF0\x9F\x98\x80\r\n\r\n");
+    EXPECT_EQ(folder.Read("other.txt"), "other\r\n");
+}
+
+// An editor, a sync tool or a second copy of the program changed the file
+// after it was read: the save asks, naming it, with No on Enter.
+TEST_F(SaveBookTest, AChangeOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const struct {
+        const char* name;
+        void (*change)(const TempFolder&);
+    } cases[] = {
+        {"a line added", [](const TempFolder& f) { f.Write("b.txt", "old\r\nadded\r\n"); }},
+        {"same size, later",
+         [](const TempFolder& f) {
+             f.Write("b.txt", "new\r\n");
+             fs::last_write_time(f.Path() / "b.txt", fs::last_write_time(f.Path() / "b.txt") + std::chrono::seconds(2));
+         }},
+        {"replaced by rename",
+         [](const TempFolder& f) {
+             f.Write("synced", "old\r\n");
+             fs::rename(f.Path() / "synced", f.Path() / "b.txt");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("b.txt", "old\r\n");
+        OpenWithoutDialog("b.txt");
+        c.change(folder);
+        const std::string theirs = folder.Read("b.txt");
+        book.Store.PageText(1) = u"mine";
+        book.Flags.BookEdited = true;
+        messages.Boxes.clear();
+        messages.Answers = {MessageBox::No};
+        EXPECT_FALSE(commands.SaveBook(false));
+        ASSERT_EQ(messages.Boxes.size(), 1u);
+        EXPECT_EQ(messages.Boxes[0].Text, u"「b.txt」はほかのプログラムで変更されています。上書きしますか？");
+        EXPECT_EQ(messages.Boxes[0].Style, MessageBox::YesNo + MessageBox::Exclamation + MessageBox::DefaultButton2);
+        EXPECT_EQ(folder.Read("b.txt"), theirs);
+        EXPECT_TRUE(book.Flags.BookEdited);
+
+        messages.Answers = {MessageBox::Yes};
+        EXPECT_TRUE(commands.SaveBook(false));
+        EXPECT_EQ(folder.Read("b.txt"), "mine\r\n\r\n");
+        // What this program wrote itself is no change of another's.
+        messages.Boxes.clear();
+        EXPECT_TRUE(commands.SaveBook(false));
+        EXPECT_TRUE(messages.Boxes.empty());
+    }
+}
+
+TEST_F(SaveBookTest, ASecondCopysSaveIsNoticedAndAFileGoneIsWrittenAgain)
+{
+    folder.Write("b.txt", "old\r\n");
+    OpenWithoutDialog("b.txt");
+    {
+        RecordingMessageBox otherMessages;
+        Book other{otherMessages};
+        other.Store.SetDefaults();
+        other.Store.ClearBook();
+        clsFileManage otherFile{folder.Folder()};
+        otherFile.SetFileName(folder.File("b.txt"));
+        BookCommands copy{other, otherFile, dialog, otherMessages, cover, folder.Folder(), files};
+        copy.OpenWithoutDialog = true;
+        copy.OpenBook();
+        other.Store.PageText(1) = u"theirs";
+        ASSERT_TRUE(copy.SaveBook(false));
+    }
+    messages.Boxes.clear();
+    messages.Answers = {MessageBox::No};
+    EXPECT_FALSE(commands.SaveBook(false));
+    EXPECT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(folder.Read("b.txt"), "theirs\r\n\r\n");
+
+    fs::remove(folder.Path() / "b.txt");
+    messages.Boxes.clear();
+    EXPECT_TRUE(commands.SaveBook(false));
+    EXPECT_TRUE(messages.Boxes.empty());
+    EXPECT_EQ(folder.Read("b.txt"), "old\r\n\r\n");
 }
 
 }  // namespace

@@ -30,14 +30,22 @@ TEST_P(FileNameSplit, WorkedExamples)
     } cases[] = {
         {u"C:\\Books\\words.txt", u"C:\\Books\\", u"words", u".txt", u"C:\\Books\\words.txt"},
         {u"\"C:\\My Books\\words.txt\"", u"C:\\My Books\\", u"words", u".txt", u"C:\\My Books\\words.txt"},
-        {u"C:\\Books\\my.words.txt", u"C:\\Books\\", u"my", u".words.txt", u"C:\\Books\\my.words.txt"},
+        {u"C:\\Books\\my.words.txt", u"C:\\Books\\", u"my.words", u".txt", u"C:\\Books\\my.words.txt"},
+        {u"C:\\Books\\toeic.part1.txt", u"C:\\Books\\", u"toeic.part1", u".txt", u"C:\\Books\\toeic.part1.txt"},
+        {u"C:\\Books\\TANGO.TXT", u"C:\\Books\\", u"TANGO", u".TXT", u"C:\\Books\\TANGO.TXT"},
+        {u"C:\\Books\\deutsch.vocab", u"C:\\Books\\", u"deutsch", u".vocab", u"C:\\Books\\deutsch.vocab"},
+        {u"C:\\Books\\Wörter", u"C:\\Books\\", u"Wörter", u"", u"C:\\Books\\Wörter"},
         {u"C:\\Lesson.A\\words.txt", u"C:\\Lesson.A\\", u"words", u".txt", u"C:\\Lesson.A\\words.txt"},
         {u"C:\\Books\\README", u"C:\\Books\\", u"README", u"", u"C:\\Books\\README"},
         {u"words.txt", u"\\", u"words", u".txt", u"\\words.txt"},
         {u"C:\\Books\\", u"C:\\Books\\", u"", u"", u"C:\\Books\\"},
-        // a quote in the middle still costs the first and last characters
-        {u"xC:\\a\"b\\c.txty", u"C:\\a\"b\\", u"c", u".txt", u"C:\\a\"b\\c.txt"},
-        {u"\"", u"\\", u"", u"", u"\\"},
+        // quotes are removed only when they surround the whole name
+        {u"xC:\\a\"b\\c.txty", u"xC:\\a\"b\\", u"c", u".txty", u"xC:\\a\"b\\c.txty"},
+        {u"C:\\Books\\\"quoted\" words.txt", u"C:\\Books\\", u"\"quoted\" words", u".txt",
+         u"C:\\Books\\\"quoted\" words.txt"},
+        {u"C:\\Books\\say \"hi\"", u"C:\\Books\\", u"say \"hi\"", u"", u"C:\\Books\\say \"hi\""},
+        {u"\"", u"\\", u"\"", u"", u"\\\""},
+        {u"\"\"", u"\\", u"", u"", u"\\"},
         {u"C:\\Books\\単語．txt", u"C:\\Books\\", u"単語．txt", u"", u"C:\\Books\\単語．txt"},
     };
     for (const auto& c : cases) {
@@ -60,12 +68,16 @@ TEST_P(FileNameSplit, PathAlwaysEndsWithOneSeparator)
     }
 }
 
-TEST_P(FileNameSplit, NameSplitsAtTheFirstDot)
+TEST_P(FileNameSplit, NameSplitsAtTheLastDot)
 {
     file.SetExtension(u".old");
     const struct {
         std::u16string set, name, extension;
-    } cases[] = {{u".txt", u"", u".txt"}, {u"words.", u"words", u"."}, {u"words", u"words", u""}};
+    } cases[] = {{u".words", u".words", u""},
+                 {u".words.txt", u".words", u".txt"},
+                 {u"words.", u"words", u"."},
+                 {u"words", u"words", u""},
+                 {u"a.b.c", u"a.b", u".c"}};
     for (const auto& c : cases) {
         file.SetName(c.set);
         EXPECT_EQ(file.Name(), c.name);

@@ -146,6 +146,16 @@ TEST_F(AnnouncerTest, WordsOfTheCommandWinOverItsPageAndLinesAreJoined)
     EXPECT_EQ(announcer.Announced(), QStringLiteral("左ページ 5/6 cat katze"));
 }
 
+// A page under the practice sheet hides its text box; its answer is never
+// said.
+TEST_F(AnnouncerTest, ACoveredPageIsSaidWithoutItsText)
+{
+    OpenWithKeyboardOnLeft();
+    left.txtMain->hide();
+    book.Display.TurnPage(TurnCode::Last);
+    EXPECT_EQ(Notices(), Words{"左ページ 5/6（隠れています）"});
+}
+
 // While the cover is shut no page has the keyboard, and nothing is said of
 // pages shown under it.
 TEST_F(AnnouncerTest, PagesShownUnderTheCoverAreNotSaid)

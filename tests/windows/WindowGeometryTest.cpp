@@ -161,7 +161,7 @@ TEST_F(CoverNameTest, ReadsANameThatIsNoUtf8AsShiftJis)
 INSTANTIATE_TEST_SUITE_P(
     Books, CoverTitleTest,
     ::testing::Values(CoverCase{nullptr, u"カード綴", u""},
-                      CoverCase{u"/books/単語.帳.txt", u"単語", u"/books/単語.帳.txt"},
+                      CoverCase{u"/books/単語.帳.txt", u"単語.帳", u"/books/単語.帳.txt"},
                       CoverCase{u"/books/A&B.txt", u"A&B", u"/books/A&B.txt"}));
 
 TEST_F(WindowGeometryTest, CoverTakesTheIndexFontAndRefusesAnUnusableOne)
