@@ -54,13 +54,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place(QDialog& dialog) const;
+    void place(QDialog& dialog);
     void learnFrame(QDialog& dialog);
     void keepOnScreen(QDialog& dialog) const;
 
     Areas areas_;
     Source current_ = Source::Book;
-    // The window manager's frame as last seen around a dialog; its frames
-    // are alike, and a dialog's own is known only once it is mapped.
+    // The window manager's frame as told for the dialog being shown, or as
+    // last seen around a dialog when the manager tells none before mapping.
     QMargins frame_;
 };

@@ -6,7 +6,7 @@ import os
 
 import cases_book
 import desktop
-from harness import Session, check, wait_for
+from harness import Session, check, stays, wait_for
 from places import CLOSED, OPENED
 
 WINDOW_MANAGER = os.environ.get("E2E_WM") or "openbox"
@@ -98,7 +98,9 @@ def check_no_hiding(session, window):
     wait_for(lambda: viewable(session, window), "%s back after a minimise" % window["name"])
 
 
-def check_frame_on_screen(session, window):
+def check_frame_on_screen(session, window, at_once=False):
+    """The window's frame lies on the screen: at once, from the first look on
+    and for a second after it, or (a dialog that grows late) in time."""
     def probe():
         shown = next((w for w in session.shown_windows() if w["id"] == window["id"]), None)
         left, right, top, bottom = frame_extents(session, window)
@@ -107,7 +109,10 @@ def check_frame_on_screen(session, window):
         inside = frame[0] >= 0 and frame[1] >= 0 and frame[2] <= SCREEN[0] and frame[3] <= SCREEN[1]
         return frame if inside else None
     try:
-        wait_for(probe, "the frame on the screen", timeout=3)
+        if at_once:
+            stays(probe, "the frame on the screen")
+        else:
+            wait_for(probe, "the frame on the screen", timeout=3)
     except AssertionError:
         shown = next((w for w in session.shown_windows() if w["id"] == window["id"]), window)
         raise AssertionError("%s's frame leaves the screen: client %r, extents %r" % (
@@ -171,7 +176,7 @@ def font_dialog_frame_at_192dpi(exe, fixtures):
         session.press(cover["x"] + 40, cover["y"] + 40)
         left, _ = session.wait_pages([(2 * x, 2 * y) for x, y in OPENED])
         dialog = menu_item(session, left, *(["Down"] * 8 + ["Right", "Return"]), scale=2)
-        check_frame_on_screen(session, dialog)
+        check_frame_on_screen(session, dialog, at_once=True)
         close_with_escape(session, dialog)
         session.keys(left, "Escape")
         session.wait_program_end()
