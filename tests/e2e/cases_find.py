@@ -1,9 +1,6 @@
 """Finding a word in a book of 2,000 pages: Ctrl+F, Enter, F3, a word that is
 nowhere, and Esc back to the page."""
 
-import os
-import subprocess
-
 from harness import Session, check, wait_for
 from places import CLOSED, OPENED, PAGE_SIZE, cover_point
 
@@ -30,11 +27,7 @@ def write_book(path):
 def gray(session, window, part):
     """The pixels of a part of a window, one byte of gray each."""
     x, y, width, height = part
-    shot = os.path.join(session.root, "find.png")
-    session.x("import", "-window", "root", shot)
-    crop = "%dx%d+%d+%d" % (width, height, window["x"] + x, window["y"] + y)
-    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    return session.gray_pixels(window["x"] + x, window["y"] + y, width, height)
 
 
 def book_pages(session):

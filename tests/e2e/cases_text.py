@@ -1,8 +1,5 @@
 """Text typed and composed past the end of a page's line stays in sight."""
 
-import os
-import subprocess
-
 from harness import Session, check
 from places import CLOSED, OPENED, cover_point
 
@@ -12,12 +9,8 @@ TEXT_BOX = (4, 4, 149, 37)
 
 def text_box_pixels(session, page):
     """The gray pixels of a page's text box on the screen, row by row."""
-    shot = os.path.join(session.root, "text-box.png")
-    session.x("import", "-window", "root", shot)
     x, y, width, height = TEXT_BOX
-    crop = "%dx%d+%d+%d" % (width, height, page["x"] + x, page["y"] + y)
-    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    return session.gray_pixels(page["x"] + x, page["y"] + y, width, height)
 
 
 def check_shows_more(before, after, what):

@@ -67,6 +67,10 @@ class Session:
         self.dpi = dpi
         self.processes = []
         self.program = None
+        # Characters outside the keyboard map, each given a keycode of its
+        # own for the whole session (see type_text), and the codes still free.
+        self._typed_keys = set()
+        self._free_keycodes = None
         self.root = tempfile.mkdtemp(prefix="cardtsuzuri-e2e-")
         self.program_folder = os.path.join(self.root, "prog")
         self.work = os.path.join(self.root, "work")
@@ -324,22 +328,62 @@ class Session:
 
     def type_text(self, window, text):
         self.xdotool("windowfocus", "--sync", window["id"])
-        if text.isascii():
+        if self._add_to_keymap(text):
             self.xdotool("type", "--delay", "30", text)
         else:
-            # xdotool lends a keycode to each character outside the keyboard
-            # map; the program must see the new map before the key arrives.
+            # No keycode left: xdotool lends one to each character and takes
+            # it back, and the program must read the map before it changes.
             for character in text:
                 self.xdotool("type", "--delay", "150", character)
                 time.sleep(0.1)
         self.settle()
 
+    def _add_to_keymap(self, text):
+        """Maps each character of text outside the keyboard map to a free
+        keycode, for good: the map only grows, so a program that reads it
+        late still finds every key it was sent. False when too few are free."""
+        wanted = [c for c in dict.fromkeys(text) if not c.isascii() and c not in self._typed_keys]
+        if not wanted:
+            return True
+        if self._free_keycodes is None:
+            # "keycode  93 =" is a code without a key on it.
+            self._free_keycodes = [int(line.split()[1]) for line in
+                                   self.x("xmodmap", "-pke").splitlines()
+                                   if line.startswith("keycode") and line.rstrip().endswith("=")]
+        if len(wanted) > len(self._free_keycodes):
+            return False
+        expressions = []
+        for character in wanted:
+            keysym = "U%04X" % ord(character)
+            expressions += ["-e", "keycode %d = %s %s" % (self._free_keycodes.pop(), keysym, keysym)]
+        self.x("xmodmap", *expressions)
+        self._typed_keys.update(wanted)
+        return True
+
+    def gray_pixels(self, x, y, width, height):
+        """The pixels of an area of the screen, one byte of gray each, row by
+        row: one import that crops, rather than a picture of the whole screen
+        read back by a second process."""
+        crop = "%dx%d+%d+%d" % (width, height, x, y)
+        return subprocess.run(["import", "-window", "root", "-crop", crop, "+repage",
+                               "-colorspace", "gray", "-depth", "8", "gray:-"], env=self.env,
+                              check=True, capture_output=True, timeout=DEFAULT_TIMEOUT).stdout
+
     def press(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
 
-    def settle(self):
-        """Lets the program handle what was sent before the next step looks."""
-        time.sleep(0.15)
+    def settle(self, timeout=1.0):
+        """Lets the program handle what was sent before the next step looks:
+        waits until the program, the X server and the window manager all
+        sleep, twice in a row, or for timeout at most."""
+        deadline = time.monotonic() + timeout
+        before = None
+        while time.monotonic() < deadline:
+            time.sleep(0.01)
+            now = processes.busy_state(p.pid for p in self.processes if p.poll() is None)
+            if now is not None and now == before:
+                return
+            before = now
 
 
 def _window_type(xprop_output):
