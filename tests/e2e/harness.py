@@ -75,6 +75,7 @@ class Session:
         self.program_folder = os.path.join(self.root, "prog")
         self.work = os.path.join(self.root, "work")
         self.display = None
+        self._looks = None
 
     def __enter__(self):
         signal.signal(signal.SIGTERM, _raise_on_signal)
@@ -122,6 +123,8 @@ class Session:
     def __exit__(self, exc_type, _exc, _tb):
         if exc_type is not None:
             self._keep_screen()
+        if self._looks is not None:
+            self._looks.close()
         for process in reversed(self.processes):
             self._end(process)
         # What the bus started for others (an accessibility bus, a settings
@@ -239,33 +242,21 @@ class Session:
     def xdotool(self, *argv):
         return self.x("xdotool", *argv)
 
+    def looks(self):
+        """The driver's own connection to the display, for looks that would
+        otherwise start a process each."""
+        if self._looks is None:
+            import xlooks
+            self._looks = xlooks.Looks(self.display)
+        return self._looks
+
     def shown_windows(self):
-        """The program's mapped windows as dicts of id, x, y, width, height, type."""
-        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
-                     check_status=False)
-        windows = []
-        for wid in out.split():
-            window = self._geometry(wid)
-            if window:
-                windows.append(window)
-        return windows
+        """The program's mapped windows as dicts of id, x, y, width, height,
+        type and name."""
+        return self.looks().shown_windows(self.program.pid)
 
     def _geometry(self, wid):
-        # xwininfo, not xdotool: xdotool counts a window manager's frame
-        # offset twice for a framed window.
-        out = self.x("xwininfo", "-id", wid, check_status=False)
-        values = {key.strip(): value.strip() for key, _, value in
-                  (line.partition(":") for line in out.splitlines())}
-        values = {"X": values.get("Absolute upper-left X"),
-                  "Y": values.get("Absolute upper-left Y"),
-                  "WIDTH": values.get("Width"), "HEIGHT": values.get("Height")}
-        if values["X"] is None:
-            return None
-        kind = self.x("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", "_NET_WM_NAME",
-                      check_status=False)
-        return {"id": wid, "x": int(values["X"]), "y": int(values["Y"]),
-                "width": int(values["WIDTH"]), "height": int(values["HEIGHT"]),
-                "type": _window_type(kind), "name": _window_name(kind)}
+        return self.looks().describe(wid)
 
     def pages(self):
         """The shown page windows, left first."""
@@ -385,19 +376,3 @@ class Session:
                 return
             before = now
 
-
-def _window_type(xprop_output):
-    # A dialog may put a type that one window manager needs before DIALOG.
-    for line in xprop_output.splitlines():
-        if line.startswith("_NET_WM_WINDOW_TYPE") and "=" in line:
-            types = [t.strip().replace("_NET_WM_WINDOW_TYPE_", "")
-                     for t in line.split("=", 1)[1].split(",")]
-            return "DIALOG" if "DIALOG" in types else types[0]
-    return ""
-
-
-def _window_name(xprop_output):
-    for line in xprop_output.splitlines():
-        if line.startswith("_NET_WM_NAME") and "=" in line:
-            return line.split("=", 1)[1].strip().strip('"')
-    return ""
