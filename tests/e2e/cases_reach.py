@@ -61,28 +61,23 @@ def keyboard_after_start_error(exe, _fixtures):
 def allowed_actions(session, window):
     """The actions the window manager offers for the window, once it offers any."""
     def probe():
-        out = session.x("xprop", "-id", window["id"], "_NET_WM_ALLOWED_ACTIONS",
-                        check_status=False)
-        if "=" not in out:
-            return None
-        return {atom.strip().replace("_NET_WM_ACTION_", "")
-                for atom in out.split("=", 1)[1].split(",") if atom.strip()}
+        actions = session.looks().atom_names(window["id"], "_NET_WM_ALLOWED_ACTIONS",
+                                             "_NET_WM_ACTION_")
+        return set(actions) if actions is not None else None
     return wait_for(probe, "the window manager's allowed actions")
 
 
 def frame_extents(session, window):
     """left, right, top, bottom of the window manager's frame."""
     def probe():
-        out = session.x("xprop", "-id", window["id"], "_NET_FRAME_EXTENTS", check_status=False)
-        if "=" not in out:
-            return None
-        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
+        extents = session.looks().cardinals(window["id"], "_NET_FRAME_EXTENTS")
+        return extents if extents is not None and len(extents) == 4 else None
     return wait_for(probe, "the frame's extents")
 
 
 def viewable(session, window):
-    out = session.x("xwininfo", "-id", window["id"], check_status=False)
-    return "IsViewable" in out and "HIDDEN" not in desktop.window_states(session, window)
+    return (session.looks().viewable(window["id"])
+            and "HIDDEN" not in desktop.window_states(session, window))
 
 
 def check_no_hiding(session, window):
@@ -102,7 +97,7 @@ def check_frame_on_screen(session, window, at_once=False):
     """The window's frame lies on the screen: at once, from the first look on
     and for a second after it, or (a dialog that grows late) in time."""
     def probe():
-        shown = next((w for w in session.shown_windows() if w["id"] == window["id"]), None)
+        shown = session.looks().describe(window["id"])
         left, right, top, bottom = frame_extents(session, window)
         frame = (shown["x"] - left, shown["y"] - top,
                  shown["x"] + shown["width"] + right, shown["y"] + shown["height"] + bottom)

@@ -33,16 +33,34 @@ class Looks:
         value = self._property(self._display.create_resource_object("window", int(wid)), name)
         return tuple(int(v) for v in value) if value is not None else None
 
-    def window_types(self, window):
-        """The window's types without their _NET_WM_WINDOW_TYPE_ prefix."""
-        atoms = self._property(window, "_NET_WM_WINDOW_TYPE", Xatom.ATOM) or ()
+    def atom_names(self, wid, name, prefix=""):
+        """A property of atoms as their names without prefix, or None when the
+        window has no such property."""
+        window = self._display.create_resource_object("window", int(wid))
+        return self._atom_names(window, name, prefix)
+
+    def viewable(self, wid):
+        try:
+            window = self._display.create_resource_object("window", int(wid))
+            return window.get_attributes().map_state == X.IsViewable
+        except error.XError:
+            return False
+
+    def _atom_names(self, window, name, prefix):
+        atoms = self._property(window, name, Xatom.ATOM)
+        if atoms is None:
+            return None
         names = []
         for atom in atoms:
             try:
                 names.append(self._display.get_atom_name(atom))
             except error.XError:
                 continue
-        return [n.replace("_NET_WM_WINDOW_TYPE_", "") for n in names]
+        return [n[len(prefix):] if n.startswith(prefix) else n for n in names]
+
+    def window_types(self, window):
+        """The window's types without their _NET_WM_WINDOW_TYPE_ prefix."""
+        return self._atom_names(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_") or []
 
     def name(self, window):
         value = self._property(window, "_NET_WM_NAME", self.atom("UTF8_STRING"))
