@@ -17,7 +17,7 @@ using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 
 // A manager answers within milliseconds; on a loaded machine it may take a
 // good part of this, and a dialog that waits longer is placed as before.
-constexpr std::chrono::milliseconds AnswerTime{600};
+constexpr std::chrono::milliseconds AnswerTime{1500};
 constexpr unsigned long LookEveryMs = 5;
 
 Reply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,

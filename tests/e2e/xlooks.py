@@ -3,8 +3,9 @@ where a tool per question (xdotool, xwininfo, xprop) costs a process each."""
 
 from Xlib import X, Xatom, display, error
 
-# Clients stand at the root, or inside a window manager's frame or two.
-_DEPTH = 3
+# Clients stand at the root, inside a window manager's frame, or (a tray
+# icon) deep inside a panel; xdotool's search goes as deep.
+_DEPTH = 12
 
 
 class Looks:
@@ -105,6 +106,7 @@ class Looks:
         except error.XError:
             return None
         types = self.window_types(window)
+        # A dialog may put a type that one window manager needs before DIALOG.
         kind = "DIALOG" if "DIALOG" in types else (types[0] if types else "")
         return {"id": str(window.id), "x": place.x, "y": place.y,
                 "width": geometry.width, "height": geometry.height,
