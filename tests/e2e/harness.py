@@ -247,7 +247,9 @@ class Session:
         otherwise start a process each."""
         if self._looks is None:
             import xlooks
-            self._looks = xlooks.Looks(self.display)
+            authority = self.env.get("XAUTHORITY") or os.path.join(self.env["HOME"],
+                                                                   ".Xauthority")
+            self._looks = xlooks.Looks(self.display, authority)
         return self._looks
 
     def shown_windows(self):

@@ -1,6 +1,8 @@
 """Looks at the X server from inside the driver: one connection per session,
 where a tool per question (xdotool, xwininfo, xprop) costs a process each."""
 
+import os
+
 from Xlib import X, Xatom, display, error
 
 # Clients stand at the root, inside a window manager's frame, or (a tray
@@ -9,8 +11,18 @@ _DEPTH = 12
 
 
 class Looks:
-    def __init__(self, name):
-        self._display = display.Display(name)
+    def __init__(self, name, authority=None):
+        # The library reads the cookie's file from the driver's environment.
+        saved = os.environ.get("XAUTHORITY")
+        if authority:
+            os.environ["XAUTHORITY"] = authority
+        try:
+            self._display = display.Display(name)
+        finally:
+            if saved is None:
+                os.environ.pop("XAUTHORITY", None)
+            else:
+                os.environ["XAUTHORITY"] = saved
         self._root = self._display.screen().root
         self._atoms = {}
 
