@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "windows/FrameExtents.h"
+
 DialogPlacement::DialogPlacement(Areas areas) : areas_(std::move(areas)) {}
 
 void DialogPlacement::Attach(QDialog& dialog)
@@ -90,15 +92,19 @@ constexpr char Settling[] = "cardtsuzuri_placement_settling";
 
 }  // namespace
 
-void DialogPlacement::place(QDialog& dialog) const
+void DialogPlacement::place(QDialog& dialog)
 {
     const QRect over = areas_(current_);
     const QScreen* screen = ScreenOver(over);
     if (screen == nullptr) {
         return;
     }
-    // The client area is placed: X keeps it where it was asked to be, and
-    // the frame is that of the dialog before, until this one's is known.
+    // The client area is placed: X keeps it where it was asked to be. The
+    // window manager tells the frame before the dialog maps; one that does
+    // not leaves the frame of the dialog before, until this one's is seen.
+    if (const std::optional<QMargins> frame = FrameExtents::Requested(dialog)) {
+        frame_ = *frame;
+    }
     dialog.setGeometry(placed(dialog, over, screen->availableGeometry(), frame_));
     dialog.setProperty(Settling, true);
 }

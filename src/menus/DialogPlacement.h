@@ -63,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place(QDialog& dialog) const;
+    void place(QDialog& dialog);
     QRect placed(const QDialog& dialog, const QRect& over, const QRect& screen,
                  const QMargins& frame) const;
     void learnFrame(QDialog& dialog);
@@ -71,7 +71,7 @@ private:
 
     Areas areas_;
     Source current_ = Source::Book;
-    // The window manager's frame as last seen around a dialog; its frames
-    // are alike, and a dialog's own is known only once it is mapped.
+    // The window manager's frame as told for the dialog being shown, or as
+    // last seen around a dialog when the manager tells none before mapping.
     QMargins frame_;
 };

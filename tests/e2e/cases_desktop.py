@@ -1,7 +1,6 @@
 """The program on a desktop: under a real window manager, and at 192 dpi."""
 
 import os
-import subprocess
 
 import cases_book
 import desktop
@@ -118,11 +117,7 @@ def start_high_dpi(session, fixtures):
 def gray_pixels(session, area):
     """The pixels of an area of the screen (x, y, width, height), one byte of
     gray each, row by row."""
-    shot = os.path.join(session.root, "window.png")
-    session.x("import", "-window", "root", shot)
-    crop = "%dx%d+%d+%d" % (area[2], area[3], area[0], area[1])
-    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    return session.gray_pixels(*area)
 
 
 def drawn_at_full_resolution(pixels, width, height):

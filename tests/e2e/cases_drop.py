@@ -14,11 +14,12 @@ from places import CLOSED, OPENED, cover_point, text_point
 SOURCE_PLACE = (600, 100)
 
 
-def start_drag_source(session, path):
-    """drag_source.py on the session's display; returns its process and window."""
+def start_drag_source(session, path, *more_paths):
+    """drag_source.py on the session's display, offering one file or several;
+    returns its process and window."""
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drag_source.py")
     env = dict(session.env, GDK_BACKEND="x11", NO_AT_BRIDGE="1")
-    process = session._start([sys.executable, script, *map(str, SOURCE_PLACE), path],
+    process = session._start([sys.executable, script, *map(str, SOURCE_PLACE), path, *more_paths],
                              env=env, stdout=subprocess.PIPE, text=True)
     window = wait_for(lambda: session.x("xdotool", "search", "--onlyvisible", "--name",
                                         "^drag source$", check_status=False).split(),
@@ -51,14 +52,15 @@ def drag_file(session, source, target, steps=10):
 
 def drop_opens_the_book(exe, fixtures):
     """A book file dropped on the left page of a new book opens there: typing
-    into its first page and Ctrl+S save into the dropped file."""
+    into its first page and Ctrl+S save into the dropped file. Of two books
+    dropped on the right page, the first opens and the second is left alone."""
     with Session(exe) as session:
         path = cases_book.copy_sample(session, fixtures)
         expected = BookModel.from_files(path, path[:-4] + ".kdt")
         session.start_program()
         cover, = session.wait_pages(CLOSED)
         session.press(*cover_point(cover))
-        left, _right = session.wait_pages(OPENED)
+        left, right = session.wait_pages(OPENED)
         process, source = start_drag_source(session, path)
         drag_file(session, source, text_point(left))
         report = read_report(process)
@@ -69,6 +71,25 @@ def drop_opens_the_book(exe, fixtures):
         expected.set_text(1, "dropped")
         cases_book.wait_saved(session, path, expected)
         check(os.listdir(session.program_file("Data")) == [], "the new book was saved")
+        session._end(process)
+        wait_for(lambda: not session.x("xdotool", "search", "--onlyvisible", "--name",
+                                       "^drag source$", check_status=False).split(),
+                 "the first drag source to go")
+
+        first = cases_book.copy_sample(session, fixtures, "first")
+        second = cases_book.copy_sample(session, fixtures, "second")
+        second_before = BookModel.from_files(second, second[:-4] + ".kdt")
+        process, source = start_drag_source(session, first, second)
+        drag_file(session, source, text_point(right))
+        report = read_report(process)
+        check(report == "drag-end", "the second drag ended with %r" % report)
+        check(session.no_dialog(), "a message box after the second drop")
+        expected = BookModel.from_files(first, first[:-4] + ".kdt")
+        cases_book.replace_text(session, left, "first of two")
+        session.keys(left, "ctrl+s")
+        expected.set_text(1, "first of two")
+        cases_book.wait_saved(session, first, expected)
+        cases_book.wait_saved(session, second, second_before)
         session.keys(left, "Escape")
         session.wait_program_end()
 

@@ -1,9 +1,8 @@
 """Finding a word in a book of 2,000 pages: Ctrl+F, Enter, F3, a word that is
 nowhere, and Esc back to the page."""
 
-import os
-import subprocess
-
+import cases_book
+from book import BookModel
 from harness import Session, check, wait_for
 from places import CLOSED, OPENED, PAGE_SIZE, cover_point
 
@@ -30,11 +29,7 @@ def write_book(path):
 def gray(session, window, part):
     """The pixels of a part of a window, one byte of gray each."""
     x, y, width, height = part
-    shot = os.path.join(session.root, "find.png")
-    session.x("import", "-window", "root", shot)
-    crop = "%dx%d+%d+%d" % (width, height, window["x"] + x, window["y"] + y)
-    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    return session.gray_pixels(window["x"] + x, window["y"] + y, width, height)
 
 
 def book_pages(session):
@@ -126,4 +121,28 @@ def find_in_a_book_of_2000_pages(exe, _fixtures):
         session.wait_program_end()
 
 
-CASES = {f.__name__: f for f in (find_in_a_book_of_2000_pages,)}
+def wm_keyboard_returns_after_find(exe, fixtures):
+    """Under a window manager, Esc in the find box gives the keyboard back to
+    the left page, where the next keys type and save."""
+    with Session(exe) as session:
+        path = cases_book.copy_sample(session, fixtures)
+        expected = BookModel.from_files(path, path[:-4] + ".kdt")
+        left, _ = cases_book.open_book(session, path)
+        session.keys(left, "ctrl+f")
+        box = wait_for(lambda: find_box(session), "the find box")
+        session.keys(box, "Escape")
+        wait_for(lambda: find_box(session) is None, "the find box to close")
+        wait_for(lambda: session.x("xdotool", "getwindowfocus", check_status=False).strip()
+                 == left["id"], "the keyboard back in the left page")
+        # No window is named: the keys go where the program put the keyboard.
+        session.xdotool("key", "--delay", "30", "ctrl+a")
+        session.xdotool("type", "--delay", "30", "pear")
+        session.settle()
+        session.xdotool("key", "ctrl+s")
+        expected.set_text(1, "pear")
+        cases_book.wait_saved(session, path, expected)
+        session.xdotool("key", "Escape")
+        session.wait_program_end()
+
+
+CASES = {f.__name__: f for f in (find_in_a_book_of_2000_pages, wm_keyboard_returns_after_find)}

@@ -1,8 +1,5 @@
 """What a page shows of a phrase longer than its one line."""
 
-import os
-import subprocess
-
 from harness import Session, check
 from places import CLOSED, OPENED, cover_point
 
@@ -15,12 +12,8 @@ PHRASE = "■■■■、、、、、"
 
 def dark_rows(session, page):
     """How many pixels of each row of the page's text box are dark."""
-    shot = os.path.join(session.root, "page.png")
-    session.x("import", "-window", "root", shot)
     x, y, width, height = TEXT_BOX
-    crop = "%dx%d+%d+%d" % (width, height, page["x"] + x, page["y"] + y)
-    pixels = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                             "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    pixels = session.gray_pixels(page["x"] + x, page["y"] + y, width, height)
     check(len(pixels) == width * height, "no picture of the text box")
     return [sum(1 for p in pixels[row * width:(row + 1) * width] if p < 96)
             for row in range(height)]

@@ -6,7 +6,7 @@ import os
 
 import cases_book
 import desktop
-from harness import Session, check, wait_for
+from harness import Session, check, stays, wait_for
 from places import CLOSED, OPENED
 
 WINDOW_MANAGER = os.environ.get("E2E_WM") or "openbox"
@@ -61,28 +61,23 @@ def keyboard_after_start_error(exe, _fixtures):
 def allowed_actions(session, window):
     """The actions the window manager offers for the window, once it offers any."""
     def probe():
-        out = session.x("xprop", "-id", window["id"], "_NET_WM_ALLOWED_ACTIONS",
-                        check_status=False)
-        if "=" not in out:
-            return None
-        return {atom.strip().replace("_NET_WM_ACTION_", "")
-                for atom in out.split("=", 1)[1].split(",") if atom.strip()}
+        actions = session.looks().atom_names(window["id"], "_NET_WM_ALLOWED_ACTIONS",
+                                             "_NET_WM_ACTION_")
+        return set(actions) if actions is not None else None
     return wait_for(probe, "the window manager's allowed actions")
 
 
 def frame_extents(session, window):
     """left, right, top, bottom of the window manager's frame."""
     def probe():
-        out = session.x("xprop", "-id", window["id"], "_NET_FRAME_EXTENTS", check_status=False)
-        if "=" not in out:
-            return None
-        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
+        extents = session.looks().cardinals(window["id"], "_NET_FRAME_EXTENTS")
+        return extents if extents is not None and len(extents) == 4 else None
     return wait_for(probe, "the frame's extents")
 
 
 def viewable(session, window):
-    out = session.x("xwininfo", "-id", window["id"], check_status=False)
-    return "IsViewable" in out and "HIDDEN" not in desktop.window_states(session, window)
+    return (session.looks().viewable(window["id"])
+            and "HIDDEN" not in desktop.window_states(session, window))
 
 
 def check_no_hiding(session, window):
@@ -98,16 +93,21 @@ def check_no_hiding(session, window):
     wait_for(lambda: viewable(session, window), "%s back after a minimise" % window["name"])
 
 
-def check_frame_on_screen(session, window):
+def check_frame_on_screen(session, window, at_once=False):
+    """The window's frame lies on the screen: at once, from the first look on
+    and for a second after it, or (a dialog that grows late) in time."""
     def probe():
-        shown = next((w for w in session.shown_windows() if w["id"] == window["id"]), None)
+        shown = session.looks().describe(window["id"])
         left, right, top, bottom = frame_extents(session, window)
         frame = (shown["x"] - left, shown["y"] - top,
                  shown["x"] + shown["width"] + right, shown["y"] + shown["height"] + bottom)
         inside = frame[0] >= 0 and frame[1] >= 0 and frame[2] <= SCREEN[0] and frame[3] <= SCREEN[1]
         return frame if inside else None
     try:
-        wait_for(probe, "the frame on the screen", timeout=3)
+        if at_once:
+            stays(probe, "the frame on the screen")
+        else:
+            wait_for(probe, "the frame on the screen", timeout=3)
     except AssertionError:
         shown = next((w for w in session.shown_windows() if w["id"] == window["id"]), window)
         raise AssertionError("%s's frame leaves the screen: client %r, extents %r" % (
@@ -171,7 +171,7 @@ def font_dialog_frame_at_192dpi(exe, fixtures):
         session.press(cover["x"] + 40, cover["y"] + 40)
         left, _ = session.wait_pages([(2 * x, 2 * y) for x, y in OPENED])
         dialog = menu_item(session, left, *(["Down"] * 8 + ["Right", "Return"]), scale=2)
-        check_frame_on_screen(session, dialog)
+        check_frame_on_screen(session, dialog, at_once=True)
         close_with_escape(session, dialog)
         session.keys(left, "Escape")
         session.wait_program_end()

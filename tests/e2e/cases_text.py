@@ -1,8 +1,5 @@
 """Text typed and composed past the end of a page's line stays in sight."""
 
-import os
-import subprocess
-
 from harness import Session, check
 from places import CLOSED, OPENED, cover_point
 
@@ -12,12 +9,8 @@ TEXT_BOX = (4, 4, 149, 37)
 
 def text_box_pixels(session, page):
     """The gray pixels of a page's text box on the screen, row by row."""
-    shot = os.path.join(session.root, "text-box.png")
-    session.x("import", "-window", "root", shot)
     x, y, width, height = TEXT_BOX
-    crop = "%dx%d+%d+%d" % (width, height, page["x"] + x, page["y"] + y)
-    return subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "gray",
-                           "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+    return session.gray_pixels(page["x"] + x, page["y"] + y, width, height)
 
 
 def check_shows_more(before, after, what):
@@ -26,6 +19,18 @@ def check_shows_more(before, after, what):
     caret = 2 * TEXT_BOX[3]
     check(len(before) == len(after) == TEXT_BOX[2] * TEXT_BOX[3], "no picture of the text box")
     check(changed > caret, "%s changed %d pixels of the text box" % (what, changed))
+
+
+def check_line_whole(pixels, what):
+    """The caret's line of kana stands whole, clear of the box's foot: the
+    box's own scrolling after a key would show whole lines of its own measure
+    and cut the letters at the bottom edge."""
+    width, height = TEXT_BOX[2], TEXT_BOX[3]
+    rows = [sum(1 for p in pixels[row * width:(row + 1) * width] if p < 96)
+            for row in range(height)]
+    # A caret, at most two pixels wide, may reach there; letters may not.
+    check(all(dark <= 2 for dark in rows[-3:-1]),
+          "%s: the letters reach the box's foot, rows %r" % (what, rows))
 
 
 def typing_past_the_wrap_shows_the_letters(exe, _fixtures):
@@ -45,7 +50,9 @@ def typing_past_the_wrap_shows_the_letters(exe, _fixtures):
         session.type_text(right, "ありがとうござ")
         before = text_box_pixels(session, right)
         session.type_text(right, "います")
-        check_shows_more(before, text_box_pixels(session, right), "います after ありがとうござ")
+        after = text_box_pixels(session, right)
+        check_shows_more(before, after, "います after ありがとうござ")
+        check_line_whole(after, "います after ありがとうござ")
         session.keys(right, "Escape")
         session.answer("n")
         session.wait_program_end()

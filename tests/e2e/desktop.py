@@ -73,11 +73,8 @@ def set_screen_dpi(session, dpi):
 
 
 def window_states(session, window):
-    out = session.x("xprop", "-id", window["id"], "_NET_WM_STATE", check_status=False)
-    if "=" not in out:
-        return set()
-    return {atom.strip().replace("_NET_WM_STATE_", "")
-            for atom in out.split("=", 1)[1].split(",") if atom.strip()}
+    return set(session.looks().atom_names(window["id"], "_NET_WM_STATE", "_NET_WM_STATE_")
+               or ())
 
 
 # Window types that task bars leave out by their nature.

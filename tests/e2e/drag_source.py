@@ -1,5 +1,5 @@
 """A small window of another program that offers one file to drag, as a file
-manager does: drag_source.py X Y PATH
+manager does: drag_source.py X Y PATH [PATH...]
 
 GTK speaks XDND for it. The window is titled "drag source"; the process
 prints "drag-failed" or "drag-end" when its drag is over."""
@@ -16,8 +16,8 @@ SIZE = (120, 60)
 
 
 def main(argv):
-    x, y, path = int(argv[1]), int(argv[2]), argv[3]
-    uri = Gio.File.new_for_path(path).get_uri()
+    x, y = int(argv[1]), int(argv[2])
+    uris = [Gio.File.new_for_path(path).get_uri() for path in argv[3:]]
     window = Gtk.Window(title=TITLE)
     window.set_default_size(*SIZE)
     window.move(x, y)
@@ -26,7 +26,7 @@ def main(argv):
     source.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, [], Gdk.DragAction.COPY)
     source.drag_source_add_uri_targets()
     source.connect("drag-data-get",
-                   lambda _widget, _context, data, _info, _time: data.set_uris([uri]))
+                   lambda _widget, _context, data, _info, _time: data.set_uris(uris))
     source.connect("drag-failed", lambda *_args: report("drag-failed"))
     source.connect("drag-end", lambda *_args: report("drag-end"))
     window.add(source)

@@ -67,10 +67,15 @@ class Session:
         self.dpi = dpi
         self.processes = []
         self.program = None
+        # Characters outside the keyboard map, each given a keycode of its
+        # own for the whole session (see type_text), and the codes still free.
+        self._typed_keys = set()
+        self._free_keycodes = None
         self.root = tempfile.mkdtemp(prefix="cardtsuzuri-e2e-")
         self.program_folder = os.path.join(self.root, "prog")
         self.work = os.path.join(self.root, "work")
         self.display = None
+        self._looks = None
 
     def __enter__(self):
         signal.signal(signal.SIGTERM, _raise_on_signal)
@@ -118,6 +123,8 @@ class Session:
     def __exit__(self, exc_type, _exc, _tb):
         if exc_type is not None:
             self._keep_screen()
+        if self._looks is not None:
+            self._looks.close()
         for process in reversed(self.processes):
             self._end(process)
         # What the bus started for others (an accessibility bus, a settings
@@ -235,33 +242,23 @@ class Session:
     def xdotool(self, *argv):
         return self.x("xdotool", *argv)
 
+    def looks(self):
+        """The driver's own connection to the display, for looks that would
+        otherwise start a process each."""
+        if self._looks is None:
+            import xlooks
+            authority = self.env.get("XAUTHORITY") or os.path.join(self.env["HOME"],
+                                                                   ".Xauthority")
+            self._looks = xlooks.Looks(self.display, authority)
+        return self._looks
+
     def shown_windows(self):
-        """The program's mapped windows as dicts of id, x, y, width, height, type."""
-        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
-                     check_status=False)
-        windows = []
-        for wid in out.split():
-            window = self._geometry(wid)
-            if window:
-                windows.append(window)
-        return windows
+        """The program's mapped windows as dicts of id, x, y, width, height,
+        type and name."""
+        return self.looks().shown_windows(self.program.pid)
 
     def _geometry(self, wid):
-        # xwininfo, not xdotool: xdotool counts a window manager's frame
-        # offset twice for a framed window.
-        out = self.x("xwininfo", "-id", wid, check_status=False)
-        values = {key.strip(): value.strip() for key, _, value in
-                  (line.partition(":") for line in out.splitlines())}
-        values = {"X": values.get("Absolute upper-left X"),
-                  "Y": values.get("Absolute upper-left Y"),
-                  "WIDTH": values.get("Width"), "HEIGHT": values.get("Height")}
-        if values["X"] is None:
-            return None
-        kind = self.x("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", "_NET_WM_NAME",
-                      check_status=False)
-        return {"id": wid, "x": int(values["X"]), "y": int(values["Y"]),
-                "width": int(values["WIDTH"]), "height": int(values["HEIGHT"]),
-                "type": _window_type(kind), "name": _window_name(kind)}
+        return self.looks().describe(wid)
 
     def pages(self):
         """The shown page windows, left first."""
@@ -324,36 +321,60 @@ class Session:
 
     def type_text(self, window, text):
         self.xdotool("windowfocus", "--sync", window["id"])
-        if text.isascii():
+        if self._add_to_keymap(text):
             self.xdotool("type", "--delay", "30", text)
         else:
-            # xdotool lends a keycode to each character outside the keyboard
-            # map; the program must see the new map before the key arrives.
+            # No keycode left: xdotool lends one to each character and takes
+            # it back, and the program must read the map before it changes.
             for character in text:
                 self.xdotool("type", "--delay", "150", character)
                 time.sleep(0.1)
         self.settle()
 
+    def _add_to_keymap(self, text):
+        """Maps each character of text outside the keyboard map to a free
+        keycode, for good: the map only grows, so a program that reads it
+        late still finds every key it was sent. False when too few are free."""
+        wanted = [c for c in dict.fromkeys(text) if not c.isascii() and c not in self._typed_keys]
+        if not wanted:
+            return True
+        if self._free_keycodes is None:
+            # "keycode  93 =" is a code without a key on it.
+            self._free_keycodes = [int(line.split()[1]) for line in
+                                   self.x("xmodmap", "-pke").splitlines()
+                                   if line.startswith("keycode") and line.rstrip().endswith("=")]
+        if len(wanted) > len(self._free_keycodes):
+            return False
+        expressions = []
+        for character in wanted:
+            keysym = "U%04X" % ord(character)
+            expressions += ["-e", "keycode %d = %s %s" % (self._free_keycodes.pop(), keysym, keysym)]
+        self.x("xmodmap", *expressions)
+        self._typed_keys.update(wanted)
+        return True
+
+    def gray_pixels(self, x, y, width, height):
+        """The pixels of an area of the screen, one byte of gray each, row by
+        row: one import that crops, rather than a picture of the whole screen
+        read back by a second process."""
+        crop = "%dx%d+%d+%d" % (width, height, x, y)
+        return subprocess.run(["import", "-window", "root", "-crop", crop, "+repage",
+                               "-colorspace", "gray", "-depth", "8", "gray:-"], env=self.env,
+                              check=True, capture_output=True, timeout=DEFAULT_TIMEOUT).stdout
+
     def press(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
 
-    def settle(self):
-        """Lets the program handle what was sent before the next step looks."""
-        time.sleep(0.15)
+    def settle(self, timeout=1.0):
+        """Lets the program handle what was sent before the next step looks:
+        waits until the program, the X server and the window manager all
+        sleep, twice in a row, or for timeout at most."""
+        deadline = time.monotonic() + timeout
+        before = None
+        while time.monotonic() < deadline:
+            time.sleep(0.01)
+            now = processes.busy_state(p.pid for p in self.processes if p.poll() is None)
+            if now is not None and now == before:
+                return
+            before = now
 
-
-def _window_type(xprop_output):
-    # A dialog may put a type that one window manager needs before DIALOG.
-    for line in xprop_output.splitlines():
-        if line.startswith("_NET_WM_WINDOW_TYPE") and "=" in line:
-            types = [t.strip().replace("_NET_WM_WINDOW_TYPE_", "")
-                     for t in line.split("=", 1)[1].split(",")]
-            return "DIALOG" if "DIALOG" in types else types[0]
-    return ""
-
-
-def _window_name(xprop_output):
-    for line in xprop_output.splitlines():
-        if line.startswith("_NET_WM_NAME") and "=" in line:
-            return line.split("=", 1)[1].strip().strip('"')
-    return ""

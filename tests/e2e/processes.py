@@ -39,3 +39,26 @@ def end_marked(name, value):
         except ProcessLookupError:
             pass
     return list(found.values())
+
+
+def busy_state(pids):
+    """The processor time each thread of the given processes has used, or
+    None while any of them runs or waits to run: two equal answers a moment
+    apart mean all of them sleep, waiting for what comes next."""
+    times = []
+    for pid in pids:
+        try:
+            tasks = os.listdir("/proc/%d/task" % pid)
+        except OSError:   # ended meanwhile
+            continue
+        for task in tasks:
+            try:
+                with open("/proc/%d/task/%s/stat" % (pid, task)) as stat:
+                    # After the command's closing parenthesis: state, ... utime, stime.
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if fields[0] == "R":
+                return None
+            times.append((pid, task, fields[11], fields[12]))
+    return times

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "MenusFixture.h"
 #include "core/Book.h"
@@ -57,6 +58,39 @@ TEST(QtMessageBoxTest, ButtonsIconsTitleAndAnswers)
         EXPECT_EQ(text, QStringLiteral("本文 <b>そのまま</b>"));
         EXPECT_EQ(buttons, c.Buttons);
         EXPECT_EQ(icon, c.Icon);
+    }
+}
+
+// Enter answers a question with its first button, as on Windows: Yes, never
+// No, which for the end question would throw the changes away.
+TEST(QtMessageBoxTest, EnterPressesTheFirstButton)
+{
+    TestApplication();
+    const struct {
+        int Style;
+        QMessageBox::StandardButton Default;
+    } cases[] = {
+        {MessageBox::OkOnly, QMessageBox::Ok},
+        {MessageBox::OkCancel + MessageBox::Exclamation, QMessageBox::Ok},
+        {MessageBox::YesNo + MessageBox::Question, QMessageBox::Yes},
+        {MessageBox::YesNoCancel + MessageBox::Exclamation, QMessageBox::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Style);
+        QMessageBox::StandardButton pressed = QMessageBox::NoButton;
+        QtMessageBox boxes(nullptr, [&](QMessageBox& box) {
+            box.show();
+            for (QAbstractButton* button : box.buttons()) {
+                auto* push = qobject_cast<QPushButton*>(button);
+                if (push != nullptr && push->isDefault()) {
+                    pressed = box.standardButton(button);
+                }
+            }
+            box.hide();
+            return static_cast<int>(pressed);
+        });
+        boxes.Show(u"質問", c.Style);
+        EXPECT_EQ(pressed, c.Default);
     }
 }
 

@@ -17,6 +17,7 @@ TEST(FileError, ErrnoValuesGiveTheClassicNumbers)
         {EACCES, 70}, {EPERM, 70},  {EROFS, 70},  {EISDIR, 75},       {ENOSPC, 61},
         {EDQUOT, 61}, {EIO, 57},    {EMFILE, 67}, {ENFILE, 67},       {ENAMETOOLONG, 52},
         {ENODEV, 68}, {ENXIO, 68},  {ENOMEDIUM, 71}, {ENOTDIR, 76},
+        {EFBIG, 61},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileErrorNumber(c.errnoValue, "/tmp/x"), c.number) << "errno " << c.errnoValue;

@@ -21,7 +21,9 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
-const Fault Faults[] = {{ENOSPC, 61, "ENOSPC"}, {EIO, 57, "EIO"}, {EACCES, 70, "EACCES"}, {EFBIG, 61, "EFBIG"}};
+// A size limit (EFBIG) takes the full disk's path and message: the error
+// number table holds it, and the sweeps run once for the two.
+const Fault Faults[] = {{ENOSPC, 61, "ENOSPC"}, {EIO, 57, "EIO"}, {EACCES, 70, "EACCES"}};
 
 struct Place {
     std::string book;  // the book's base name, without extension
@@ -39,15 +41,17 @@ std::string Repeat(const std::string& text, int times)
     return all;
 }
 
-const Place Places[] = {
-    {"b", false, false, "Plain"},
-    // The longest name of whole characters a folder holds beside its ".txt".
-    {Repeat("\xe3\x81\x82", 80), false, false, "LongName"},
-    // A shared folder where only the files are writable.
-    {"b", true, false, "FolderRefusesNewFiles"},
-    // Another user's file, writable by its group, that the save cannot give back.
-    {"b", false, true, "OwnerCannotBeKept"},
-};
+const Place Plain{"b", false, false, "Plain"};
+// The longest name of whole characters a folder holds beside its ".txt".
+const Place LongName{Repeat("\xe3\x81\x82", 80), false, false, "LongName"};
+// A shared folder where only the files are writable.
+const Place FolderRefusesNewFiles{"b", true, false, "FolderRefusesNewFiles"};
+// Another user's file, writable by its group, that the save cannot give back.
+const Place OwnerCannotBeKept{"b", false, true, "OwnerCannotBeKept"};
+
+const Place Places[] = {Plain, LongName, FolderRefusesNewFiles, OwnerCannotBeKept};
+// The settings file's name is its own whatever the book is called.
+const Place SettingsPlaces[] = {Plain, FolderRefusesNewFiles, OwnerCannotBeKept};
 
 using Param = std::tuple<Fault, bool, Place>;
 
@@ -162,7 +166,9 @@ TEST_P(SaveFaultTest, ABookSaveLosesNothing)
     }
 }
 
-TEST_P(SaveFaultTest, ASettingsSaveLosesNothing)
+using SettingsSaveFaultTest = SaveFaultTest;
+
+TEST_P(SettingsSaveFaultTest, ASettingsSaveLosesNothing)
 {
     const std::string oldFile = "; kept\r\n[DefaultColor]\r\nColor=255\r\n";
     folder.Write("Default.ini", oldFile);
@@ -228,6 +234,10 @@ std::string FaultName(const ::testing::TestParamInfo<Param>& info)
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
                          ::testing::Combine(::testing::ValuesIn(Faults), ::testing::Bool(), ::testing::ValuesIn(Places)),
+                         FaultName);
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsSaveFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(Faults), ::testing::Bool(),
+                                            ::testing::ValuesIn(SettingsPlaces)),
                          FaultName);
 
 }  // namespace

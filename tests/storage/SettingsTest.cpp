@@ -86,6 +86,38 @@ TEST_F(SettingsTest, ValuesReadBackAsSaved)
     ExpectSameDefaults(store, saved);
 }
 
+// Each style flag set alone in each font: two keys written under each
+// other's names would read back crossed.
+TEST_F(SettingsTest, EachStyleFlagReadsBackAlone)
+{
+    const FontSpec flags[] = {
+        {FixedFontName(u"x"), 9, true, false, false, false, 5},
+        {FixedFontName(u"x"), 9, false, true, false, false, 5},
+        {FixedFontName(u"x"), 9, false, false, true, false, 5},
+        {FixedFontName(u"x"), 9, false, false, false, true, 5},
+    };
+    for (const FontSpec& font : flags) {
+        SCOPED_TRACE(testing::Message() << "bold " << font.Bold << " italic " << font.Italic
+                                        << " underline " << font.Underline << " strikethru "
+                                        << font.Strikethru);
+        store.SetDefaults();
+        store.DefaultFont = font;
+        store.IndexFont = font;
+        store.IndexFont.Name = u"y";
+        PageStore saved;
+        saved.DefaultFont = store.DefaultFont;
+        saved.IndexFont = store.IndexFont;
+        saved.DefaultColor = store.DefaultColor;
+        saved.IndexColor = store.IndexColor;
+        cover.Color = store.IndexColor;
+        settings.SaveSettings();
+        store.SetDefaults();
+        Scramble(store);
+        settings.LoadSettings();
+        ExpectSameDefaults(store, saved);
+    }
+}
+
 // Bytes that no text editor would write: the same from the same seed.
 std::string RandomBytes(size_t size, unsigned seed)
 {

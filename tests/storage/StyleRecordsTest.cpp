@@ -72,6 +72,33 @@ TEST_F(StyleRecordsTest, NamesAreCutToFifteenBytesWithoutHalvingACharacter)
     }
 }
 
+// Windows counts any non-zero flag as set: a book made there may hold 1
+// (or any other bits) where this program writes 0xFFFF. Each flag is set
+// alone so that two flags read from each other's place are seen too.
+TEST_F(StyleRecordsTest, AnyNonZeroFlagReadsAsSet)
+{
+    const std::string values[] = {"\x01\x00"s, "\x00\x01"s, "\x00\x80"s, "\xFF\x00"s, "\xFF\xFF"s};
+    std::string plain;
+    StyleRecords::Put(plain, store, codec);
+    ASSERT_EQ(plain.size(), 145u);
+    for (int flag = 0; flag < 4; ++flag) {
+        for (const std::string& value : values) {
+            SCOPED_TRACE(testing::Message() << "flag " << flag << " stored as "
+                                            << testing::PrintToString(value));
+            std::string file = plain;
+            file.replace(116 + 17 + 2 * flag, 2, value);
+            PageStore back;
+            back.PageCount = 2;
+            StyleRecords::Get(file, back, codec);
+            const FontSpec& font = back.PageFont(2);
+            EXPECT_EQ(font.Bold, flag == 0);
+            EXPECT_EQ(font.Italic, flag == 1);
+            EXPECT_EQ(font.Underline, flag == 2);
+            EXPECT_EQ(font.Strikethru, flag == 3);
+        }
+    }
+}
+
 TEST_F(StyleRecordsTest, ALongerFileKeepsItsTail)
 {
     std::string file(29 * 21, '\x77');  // a 10-page book's file

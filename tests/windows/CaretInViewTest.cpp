@@ -125,7 +125,8 @@ TEST_P(CaretAtSize, TypingPastTheWrapAndMovingKeepTheCaretsLettersInView)
     EXPECT_EQ(book.Store.PageFont(1).Size, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CaretAtSize, ::testing::Values(1, 8, 12, 20, 26, 28, 40, 72, 300, 2048));
+INSTANTIATE_TEST_SUITE_P(Sizes, CaretAtSize, ::testing::Values(1, 8, 12, 20, 26, 28, 40, 72, 300, 2048),
+                         [](const auto& info) { return std::to_string(info.param) + "Points"; });
 
 TEST_F(CaretInViewTest, OneLineAtTheDefaultSizeShowsItsLettersWhole)
 {

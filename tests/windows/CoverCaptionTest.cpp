@@ -15,6 +15,7 @@ enum class Fit { OneLine, TwoLines, Cut };
 struct NameCase {
     const char16_t* name;
     Fit fit;
+    const char* label;  // the case's name among the tests
 };
 
 void PrintTo(const NameCase& c, std::ostream* out)
@@ -83,12 +84,13 @@ TEST_P(CoverCaptionAt, NameWrapsOntoTheSecondLineAndAnOverlongOneEndsInAnEllipsi
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CoverCaptionAt,
-                         ::testing::Values(NameCase{u"単語帳", Fit::OneLine},
-                                           NameCase{u"とても長い名前の英", Fit::TwoLines},
-                                           NameCase{u"new words", Fit::OneLine},
-                                           NameCase{u"English and Japanese", Fit::TwoLines},
-                                           NameCase{u"とても長い名前の英単語帳ファイル", Fit::Cut},
-                                           NameCase{u"a very long name for an English word book", Fit::Cut},
-                                           NameCase{u"😀한국어단어장과일본어단어장😀", Fit::Cut}));
+                         ::testing::Values(NameCase{u"単語帳", Fit::OneLine, "ShortJapanese"},
+                                           NameCase{u"とても長い名前の英", Fit::TwoLines, "JapaneseOnTwoLines"},
+                                           NameCase{u"new words", Fit::OneLine, "ShortEnglish"},
+                                           NameCase{u"English and Japanese", Fit::TwoLines, "EnglishOnTwoLines"},
+                                           NameCase{u"とても長い名前の英単語帳ファイル", Fit::Cut, "LongJapanese"},
+                                           NameCase{u"a very long name for an English word book", Fit::Cut, "LongEnglish"},
+                                           NameCase{u"😀한국어단어장과일본어단어장😀", Fit::Cut, "EmojiAndKorean"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

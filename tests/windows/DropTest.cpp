@@ -146,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, DropQuestionTest,
                          ::testing::Values(QuestionCase{MessageBox::Yes, true, true},
                                            QuestionCase{MessageBox::Yes, false, false},
                                            QuestionCase{MessageBox::No, true, true},
-                                           QuestionCase{MessageBox::Cancel, true, false}));
+                                           QuestionCase{MessageBox::Cancel, true, false}),
+                         [](const auto& info) {
+                             const int answer = info.param.answer;
+                             const std::string name = answer == MessageBox::Yes  ? "Yes"
+                                                      : answer == MessageBox::No ? "No"
+                                                                                 : "Cancel";
+                             return name + (info.param.saveSucceeds ? "" : "AndTheSaveFails");
+                         });
 
 }  // namespace

@@ -121,6 +121,7 @@ struct CoverCase {
     const char16_t* fileName;  // null: a new book
     const char16_t* caption;
     const char16_t* toolTip;
+    const char* label;  // the case's name among the tests
 };
 
 class CoverTitleTest : public WindowFixture, public ::testing::WithParamInterface<CoverCase> {};
@@ -160,9 +161,10 @@ TEST_F(CoverNameTest, ReadsANameThatIsNoUtf8AsShiftJis)
 
 INSTANTIATE_TEST_SUITE_P(
     Books, CoverTitleTest,
-    ::testing::Values(CoverCase{nullptr, u"カード綴", u""},
-                      CoverCase{u"/books/単語.帳.txt", u"単語.帳", u"/books/単語.帳.txt"},
-                      CoverCase{u"/books/A&B.txt", u"A&B", u"/books/A&B.txt"}));
+    ::testing::Values(CoverCase{nullptr, u"カード綴", u"", "NewBook"},
+                      CoverCase{u"/books/単語.帳.txt", u"単語.帳", u"/books/単語.帳.txt", "NameWithTwoDots"},
+                      CoverCase{u"/books/A&B.txt", u"A&B", u"/books/A&B.txt", "Ampersand"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WindowGeometryTest, CoverTakesTheIndexFontAndRefusesAnUnusableOne)
 {
