@@ -29,8 +29,9 @@ namespace {
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
 
-// How many fits a box keeps: the two of a turn, with room to spare.
-constexpr int KeptFits = 4;
+// How many fits a box keeps: the pages of a lesson turned back and forth,
+// whose measuring would cost more than the rest of their turns.
+constexpr int KeptFits = 256;
 
 // One notch of a mouse wheel.
 constexpr int WheelNotch = 120;
@@ -53,8 +54,10 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &PageTextBox::KeepCaretInView);
     // A phrase shrinks to fit as it grows, and grows back as it shortens.
     connect(this, &QTextEdit::textChanged, this, [this] {
-        FitText();
-        KeepCaretInView();
+        if (!holdingFit_) {
+            FitText();
+            KeepCaretInView();
+        }
     });
 }
 
@@ -93,8 +96,25 @@ void PageTextBox::FitFont()
     FitText();
 }
 
+void PageTextBox::SetTextUnfitted(const QString& text)
+{
+    holdingFit_ = true;
+    setPlainText(text);
+    holdingFit_ = false;
+    fitStale_ = true;
+}
+
+void PageTextBox::FitIfStale()
+{
+    if (fitStale_) {
+        FitText();
+        KeepCaretInView();
+    }
+}
+
 void PageTextBox::FitText()
 {
+    fitStale_ = false;
     const QString text = document()->toPlainText();
     // The margin stays clear above and below the letters, so that the lowest
     // keep clear of the page number under the box.

@@ -47,6 +47,12 @@ public:
     void ShowFont(const QFont& font, bool standIn);
     QFont ShownFont() const;
 
+    // A turn's new text, fitted only by the FitIfStale() that follows once
+    // the page's font has come too: measuring a long text costs more than
+    // the rest of a turn.
+    void SetTextUnfitted(const QString& text);
+    void FitIfStale();
+
     // Scrolls so that the letters of the caret's line (or the composition's
     // cursor) show whole; a line taller than the box shows its middle. While
     // the caret is on the first screen, the box shows its top.
@@ -99,13 +105,14 @@ private:
     // The font the page is drawn in before its text is fitted.
     QFont baseFont_;
     int wheelRest_ = 0;
+    bool holdingFit_ = false;
+    bool fitStale_ = false;
     // Measuring letters costs more than the rest of a page turn, so the
     // measures are kept by the font's key, the screen's density and, for the
     // fitted font, the box's room: a book holds a few fonts, shown in turn.
     QHash<QString, QFont> fitted_;
     QHash<QString, LineInk> inks_;
     LineInk shownInk_;
-    // The last few fits: a turn fits a page's text once when it arrives and
-    // again when its font does.
+    // The fits of the pages last shown, by text, font and room.
     QHash<QString, QFont> fits_;
 };

@@ -145,8 +145,13 @@ def find_keeps_the_leaf(exe, _fixtures):
         box = wait_for(lambda: find_box(session), "the find box")
         session.type_text(box, "blossom")
         session.keys(box, "Return")
-        wait_for(lambda: ocr(session, right) == "blossom", "the found meaning on the right")
-        check(ocr(session, left) == "cherry", "its word stands on the left")
+        # The found word is selected, white on the highlight, on the right.
+        wait_for(lambda: ocr(session, left) == "cherry", "the found meaning's word on the left")
+        width, height = TEXT_BOX[2], TEXT_BOX[3]
+        rgb = pixels(session, right, (0, 0, width, height), "RGB")
+        highlight = sum(1 for i in range(0, len(rgb), 3) if rgb[i + 2] - rgb[i] > 80)
+        check(highlight >= 300, "the found meaning stands selected on the right (%d pixels "
+              "of the highlight)" % highlight)
         session.keys(box, "Escape")
         session.keys(left, "Escape")
         session.wait_program_end()
@@ -163,6 +168,35 @@ def distance(first, second):
     return sum(abs(a - b) for a, b in zip(first, second)) / len(first)
 
 
+def font_face(collection, index, path):
+    """Face `index` of a font collection, written to `path` as a font of its
+    own: the renderers here draw only a collection's first face, and the
+    forms of each region's face differ."""
+    with open(collection, "rb") as source:
+        data = source.read()
+    start = struct.unpack(">I", data[12 + 4 * index:16 + 4 * index])[0]
+    count = struct.unpack(">H", data[start + 4:start + 6])[0]
+    records = [struct.unpack(">4sIII", data[start + 12 + 16 * i:start + 28 + 16 * i])
+               for i in range(count)]
+    header = bytearray(data[start:start + 12])
+    body = bytearray()
+    at = 12 + 16 * count
+    for tag, checksum, offset, length in records:
+        header += struct.pack(">4sIII", tag, checksum, at + len(body), length)
+        body += data[offset:offset + length]
+        body += bytes(-len(body) % 4)
+    with open(path, "wb") as font:
+        font.write(bytes(header) + bytes(body))
+    return path
+
+
+def face_index(family):
+    found = subprocess.run(["fc-match", "-f", "%{file}:%{index}", family], check=True,
+                           capture_output=True, text=True).stdout
+    path, index = found.rsplit(":", 1)
+    return path, int(index)
+
+
 def cut_name_draws_the_chosen_family(exe, _fixtures):
     """A page in "Noto Serif CJK JP", stored cut to "Noto Serif CJK ", draws 直
     in its Japanese form, not in the Hong Kong one."""
@@ -172,9 +206,10 @@ def cut_name_draws_the_chosen_family(exe, _fixtures):
         page = glyph(["convert", shot(session), "-crop", text_box(left)])
         forms = {}
         for family in ("JP", "HK"):
+            collection, index = face_index("Noto Serif CJK " + family)
+            face = font_face(collection, index, os.path.join(session.root, family + ".otf"))
             forms[family] = glyph(["convert", "-background", "white", "-fill", "black",
-                                   "-font", "Noto-Serif-CJK-" + family, "-pointsize", "120",
-                                   "label:直"])
+                                   "-font", face, "-pointsize", "120", "label:直"])
         check(forms["JP"] != forms["HK"], "the two references differ")
         jp, hk = distance(page, forms["JP"]), distance(page, forms["HK"])
         check(jp < hk, "直 is drawn in the Japanese form (distance %.1f to it, %.1f to the "
