@@ -1,6 +1,8 @@
 // Times 1,000 page turns shown on the real page windows against 1,000 bare
 // updates of two text boxes with the same texts, fonts and colours; the
-// turns should cost at most 1.5 times the bare updates.
+// turns should cost at most 1.5 times the bare updates. Each runs on a book
+// of short words (/0) and on one of dictionary meanings far longer than a
+// page's line (/1), which the pages draw smaller to show whole.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,8 +23,25 @@ namespace {
 constexpr int Pages = 20;
 constexpr int Turns = 1000;
 
+const char16_t* const ShortTexts[] = {u"りんご", u"apple", u"林檎（りんご）は果物", u"to learn 学ぶ"};
+const char16_t* const LongTexts[] = {
+    u"to take something for granted",
+    u"(n) (1) street; road; (2) way; passage; (3) traffic; flow; (4) (uk) comprehension",
+    u"(v5r,vi) (1) to pass through; to go through; to pass; to be admitted; to be accepted; "
+    u"(2) to be understood; to make sense; (3) to be well known; to be popular",
+    u"(v1,vt) (1) to receive; to get; (v1,vt) (2) to catch (e.g. a ball); (v1,vt) (3) to "
+    u"be struck by (wind, waves, sunlight, etc.); (v1,vt) (4) to sustain (damage); to "
+    u"incur (a loss); to suffer (an injury); to feel (influence); (v1,vt) (5) to undergo "
+    u"(e.g. surgery); to take (a test); to accept (a challenge); (v1,vt) (6) to be given "
+    u"(e.g. life, talent); (v1,vi) (7) (col) (uk) to find funny; to find humorous; to be "
+    u"amused (by); (v1,vt) (8) to follow; to succeed; to be descended from; (v1,vt) (9) to "
+    u"face (south, etc.); (v1,vt) (10) (ling) to be modified by; (v1,vt) (11) to obtain (a "
+    u"pawned item, etc.) by paying a fee; (v1,vi) (12) (uk) to be well-received; to become "
+    u"popular; to go down well",
+};
+
 // A book of 20 pages in three fonts and three colours, as a word book holds.
-void FillBook(PageStore& store)
+void FillBook(PageStore& store, bool longTexts = false)
 {
     const FontSpec fonts[] = {
         FixedForm({u"ＭＳ Ｐゴシック", 26, false, false, false, false, 0}),
@@ -30,7 +49,7 @@ void FillBook(PageStore& store)
         FixedForm({u"HG丸ｺﾞｼｯｸM-PRO", 24, false, true, true, false, 0x00800000}),
     };
     const int32_t colors[] = {0x00FFFFFF, 0x00E0FFFF, 0x00FFE0E0};
-    const char16_t* texts[] = {u"りんご", u"apple", u"林檎（りんご）は果物", u"to learn 学ぶ"};
+    const char16_t* const* texts = longTexts ? LongTexts : ShortTexts;
     store.PageCount = Pages;
     for (int page = 1; page <= Pages; ++page) {
         store.PageText(page) = texts[page % 4];
@@ -55,7 +74,7 @@ void PageTurnsOnTheWindows(benchmark::State& state)
     frmRight right(book);
     frmLeft left(book, right, bookFile);
     left.Initialise();
-    FillBook(book.Store);
+    FillBook(book.Store, state.range(0) != 0);
     left.show();
     left.opbSplash_MouseDown(1, 0, 0, 0);
     for (auto _ : state) {
@@ -64,7 +83,7 @@ void PageTurnsOnTheWindows(benchmark::State& state)
         }
     }
 }
-BENCHMARK(PageTurnsOnTheWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageTurnsOnTheWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 struct BarePage {
     QString text;
@@ -77,7 +96,7 @@ void BareTextBoxUpdates(benchmark::State& state)
     RecordingMessageBox messages;
     Book book(messages);
     book.Store.SetDefaults();
-    FillBook(book.Store);
+    FillBook(book.Store, state.range(0) != 0);
     const FontFinder fonts;
     std::vector<BarePage> pages(Pages + 1);
     for (int page = 1; page <= Pages; ++page) {
@@ -110,7 +129,7 @@ void BareTextBoxUpdates(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BareTextBoxUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareTextBoxUpdates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

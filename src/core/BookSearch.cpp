@@ -107,7 +107,12 @@ int BookSearch::StartPage() const
 
 void BookSearch::Show(const FoundText& found)
 {
-    store_.CurrentPage = static_cast<int16_t>(std::min(found.Page, store_.PageCount - 1));
+    // A book turned by leaves (an odd page on the left, the word with its
+    // meaning beside it) keeps its leaves: an even page found shows on the
+    // right, beside its word.
+    const bool byLeaves = store_.CurrentPage % 2 == 1;
+    const int left = byLeaves && found.Page % 2 == 0 ? found.Page - 1 : found.Page;
+    store_.CurrentPage = static_cast<int16_t>(std::min(left, store_.PageCount - 1));
     foundPage_ = found.Page;
     foundOpening_ = store_.CurrentPage;
     display_.ShowPages();

@@ -42,7 +42,8 @@ public:
     // The find command. Typed texts are taken into their pages first, then
     // the search starts from the left page (or from the last page found, when
     // the book still shows it on the right), and the page found becomes the
-    // left page, the last page of the book standing on the right. When no
+    // left page, the last page of the book standing on the right. When the
+    // left page is odd, an even page found stands on the right instead. When no
     // page holds the text the book stays where it was.
     // A page view's refusal (RunError) passes to the caller.
     std::optional<FoundText> Search(const std::u16string& what, SearchDirection direction,

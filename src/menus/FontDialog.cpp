@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "windows/ColorValue.h"
+#include "windows/FontFinder.h"
 
 namespace {
 
@@ -140,7 +141,9 @@ void FontDialog::selectColor(int32_t value)
 
 void FontDialog::SetChoice(const DialogFont& font)
 {
-    face_->setEditText(QString::fromStdU16String(font.Name).trimmed());
+    // A long family's name comes cut to the 15 characters it is stored in;
+    // the dialog names the family it was cut from.
+    face_->setEditText(fonts_.WholeName(FontFinder::Trimmed(font.Name)));
     size_->setEditText(SizeText(font.Size));
     bold_->setChecked(font.Bold);
     italic_->setChecked(font.Italic);
@@ -195,7 +198,10 @@ void FontDialog::updateSample()
     if (sample_ == nullptr) {
         return;  // signals of the controls while they are being filled
     }
-    QFont font(face_->currentText().trimmed());
+    // As the page draws the name: a font of Japanese Windows in the font
+    // standing in for it.
+    QFont font;
+    fonts_.ApplyFamily(font, face_->currentText().trimmed());
     double points = 0.0;
     if (readSize(points)) {
         font.setPointSizeF(qMin(points, 72.0));

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "menus/DialogFont.h"
+#include "windows/FontFinder.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,4 +45,5 @@ private:
     QComboBox* color_ = nullptr;
     QLabel* sample_ = nullptr;
     QLabel* problem_ = nullptr;
+    FontFinder fonts_;
 };

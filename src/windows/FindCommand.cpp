@@ -110,7 +110,8 @@ void FindCommand::SelectMatch(const FoundText& found)
     cursor.setPosition(static_cast<int>(found.Start));
     cursor.setPosition(static_cast<int>(found.Start + found.Length), QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
-    text->ensureCursorVisible();
+    // The box's own scrolling would cut the found line's letters.
+    text->KeepCaretInView();
 }
 
 ShownTexts FindCommand::Typed() const
@@ -128,8 +129,9 @@ ShownTexts FindCommand::Typed() const
 
 void FindCommand::ReturnKeyboard()
 {
-    // The page last found, which is the left page unless it was the book's
-    // last page; the left page when the book has turned since.
+    // The page last found, on the right when it is the book's last page or
+    // an even page of a book turned by leaves; the left page when the book
+    // has turned since.
     PageWindow& page = lastFound_ == right_.ShownPage() ? right_ : left_;
     if (page.isHidden()) {
         return;

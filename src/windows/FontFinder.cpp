@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 #include "core/FontRecord.h"
 
 namespace {
@@ -18,6 +20,20 @@ bool IsSerifName(const QString& name)
         }
     }
     return false;
+}
+
+// The interface speaks Japanese: of the families a cut name may stand for,
+// the Japanese one is the one its user chose ("Noto Serif CJK JP" before
+// "Noto Serif CJK HK").
+const QStringList InterfaceLanguageMarks{QStringLiteral("JP"), QStringLiteral("J"),
+                                         QStringLiteral("Japanese")};
+
+bool HasLanguageMark(const QString& family, qsizetype cutLength)
+{
+    const QStringList words = family.mid(cutLength).split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(), [](const QString& word) {
+        return InterfaceLanguageMarks.contains(word, Qt::CaseInsensitive);
+    });
 }
 
 bool IsWindowsJapaneseName(const QString& name)
@@ -109,10 +125,39 @@ QString FontFinder::Installed(const QString& family, const QString& otherwise) c
 QString FontFinder::FamilyStartingWith(const QString& prefix) const
 {
     LoadFamilies();
-    for (const QString& family : families_) {
-        if (family.startsWith(prefix, Qt::CaseInsensitive)) {
-            return family;
+    return FamilyCutTo(prefix, families_);
+}
+
+QString FontFinder::FamilyCutTo(const QString& prefix, const QStringList& families)
+{
+    QString best;
+    bool bestMarked = false;
+    for (const QString& family : families) {
+        if (!family.startsWith(prefix, Qt::CaseInsensitive)) {
+            continue;
+        }
+        const bool marked = HasLanguageMark(family, prefix.size());
+        const bool better = best.isEmpty() || (marked && !bestMarked)
+                            || (marked == bestMarked && (family.size() < best.size()
+                                                         || (family.size() == best.size() && family < best)));
+        if (better) {
+            best = family;
+            bestMarked = marked;
         }
     }
-    return {};
+    return best;
+}
+
+QString FontFinder::WholeName(const QString& trimmedName) const
+{
+    if (IsWindowsJapaneseName(trimmedName)
+        || trimmedName.size() < static_cast<qsizetype>(FixedFontNameLength) - 1) {
+        return trimmedName;
+    }
+    LoadFamilies();
+    if (familySet_.contains(trimmedName.toCaseFolded())) {
+        return trimmedName;
+    }
+    const QString whole = FamilyStartingWith(trimmedName);
+    return whole.isEmpty() ? trimmedName : whole;
 }

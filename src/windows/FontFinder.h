@@ -24,6 +24,14 @@ public:
     // The family to ask for; the name itself when nothing better is known.
     QString Family(const QString& trimmedName) const;
 
+    // The installed family a name cut to the fixed form's 15 characters was
+    // cut from, as the user chose it; any other name as it is.
+    QString WholeName(const QString& trimmedName) const;
+
+    // Of `families`, the one a name cut to `prefix` stands for: one in the
+    // interface's language first, then the shortest. Empty when none starts so.
+    static QString FamilyCutTo(const QString& prefix, const QStringList& families);
+
     // Families to fall back on for characters the family lacks.
     QStringList WithFallbacks(const QString& family) const;
 

@@ -8,22 +8,33 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/NativeName.h"
 #include "windows/Composition.h"
+#include "windows/TextFit.h"
 
 namespace {
 
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
+
+// How many fits a box keeps: the pages of a lesson turned back and forth,
+// whose measuring would cost more than the rest of their turns.
+constexpr int KeptFits = 256;
+
+// One notch of a mouse wheel.
+constexpr int WheelNotch = 120;
 
 }  // namespace
 
@@ -41,7 +52,13 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
     resetInputMethod_ = [] { QGuiApplication::inputMethod()->reset(); };
     // Moves of the caret by the program, and text put in by it.
     connect(this, &QTextEdit::cursorPositionChanged, this, &PageTextBox::KeepCaretInView);
-    connect(this, &QTextEdit::textChanged, this, &PageTextBox::KeepCaretInView);
+    // A phrase shrinks to fit as it grows, and grows back as it shortens.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!holdingFit_) {
+            FitText();
+            KeepCaretInView();
+        }
+    });
 }
 
 std::u16string PageTextBox::PageText() const
@@ -67,24 +84,65 @@ void PageTextBox::FitFont()
     // The designed box keeps its margin above the letters of a font that
     // fills it.
     const double room = viewport()->height() - TextMargin;
-    QFont shown = namedFont_;
+    baseFont_ = namedFont_;
     if (standIn_) {
         const QString key = MeasureKey(namedFont_) + QString::number(room);
         auto found = fitted_.constFind(key);
         if (found == fitted_.constEnd()) {
             found = fitted_.insert(key, LineInk::FittedStandIn(namedFont_, this, room));
         }
-        shown = *found;
+        baseFont_ = *found;
     }
-    if (document()->defaultFont() != shown) {
-        document()->setDefaultFont(shown);
+    FitText();
+}
+
+void PageTextBox::SetTextUnfitted(const QString& text)
+{
+    holdingFit_ = true;
+    setPlainText(text);
+    holdingFit_ = false;
+    fitStale_ = true;
+}
+
+void PageTextBox::FitIfStale()
+{
+    if (fitStale_) {
+        FitText();
+        KeepCaretInView();
     }
-    const QString key = MeasureKey(shown);
+}
+
+void PageTextBox::FitText()
+{
+    fitStale_ = false;
+    const QString text = document()->toPlainText();
+    // The margin stays clear above and below the letters, so that the lowest
+    // keep clear of the page number under the box.
+    const double width = viewport()->width() - 2 * TextMargin;
+    const double height = viewport()->height() - 2 * TextMargin;
+    const QString key = MeasureKey(baseFont_) + QString::number(width) + u'x' + QString::number(height)
+                        + u'/' + text;
+    auto fit = fits_.constFind(key);
+    if (fit == fits_.constEnd()) {
+        if (fits_.size() >= KeptFits) {
+            fits_.clear();
+        }
+        fit = fits_.insert(key, TextFit::Fitted(text, baseFont_, InkOf(baseFont_), this, width, height).Font);
+    }
+    if (document()->defaultFont() != *fit) {
+        document()->setDefaultFont(*fit);
+    }
+    shownInk_ = InkOf(*fit);
+}
+
+const LineInk& PageTextBox::InkOf(const QFont& font)
+{
+    const QString key = MeasureKey(font);
     auto ink = inks_.constFind(key);
     if (ink == inks_.constEnd()) {
-        ink = inks_.insert(key, LineInk::Of(shown, this));
+        ink = inks_.insert(key, LineInk::Of(font, this));
     }
-    shownInk_ = *ink;
+    return *ink;
 }
 
 QFont PageTextBox::ShownFont() const
@@ -119,6 +177,37 @@ QRectF PageTextBox::CaretInk() const
     return caret;
 }
 
+std::vector<PageTextBox::InkSpan> PageTextBox::LineInks() const
+{
+    std::vector<InkSpan> lines;
+    const QAbstractTextDocumentLayout* documentLayout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (layout == nullptr) {
+            continue;
+        }
+        const double top = documentLayout->blockBoundingRect(block).top();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double baseLine = top + line.y() + line.ascent();
+            lines.push_back({baseLine - shownInk_.Above, baseLine + shownInk_.Below});
+        }
+    }
+    return lines;
+}
+
+double PageTextBox::RoomAround(double inkHeight) const
+{
+    return std::max(0.0, std::min(TextMargin, (viewport()->height() - inkHeight) / 2));
+}
+
+bool PageTextBox::MoreBelow() const
+{
+    const std::vector<InkSpan> lines = LineInks();
+    return !lines.empty()
+           && lines.back().Bottom > verticalScrollBar()->value() + viewport()->height() + 0.5;
+}
+
 void PageTextBox::KeepCaretInView()
 {
     const QRectF ink = CaretInk();
@@ -127,20 +216,36 @@ void PageTextBox::KeepCaretInView()
     const double scrolled = vertical->value();
     const double top = ink.top() + scrolled;
     const double bottom = ink.bottom() + scrolled;
+    const std::vector<InkSpan> lines = LineInks();
     double target = scrolled;
-    if (ink.height() > height) {
-        target = std::round((top + bottom - height) / 2);
+    const double textTop = lines.empty() ? top : lines.front().Top;
+    const double textBottom = lines.empty() ? bottom : lines.back().Bottom;
+    if (textBottom - textTop <= height) {
+        // The whole text shows, as near the top as its letters allow.
+        const double room = RoomAround(textBottom - textTop);
+        target = std::max(textBottom + room - height, std::min(0.0, textTop - room));
+    } else if (ink.height() > height) {
+        target = (top + bottom - height) / 2;
     } else {
-        const double room = std::min(TextMargin, (height - ink.height()) / 2);
-        if (bottom + room <= height) {
-            target = 0;
+        const double room = RoomAround(ink.height());
+        // The first screen starts at the first line's letters.
+        const double first = std::max(0.0, textTop - RoomAround(shownInk_.Height()));
+        if (bottom + room <= first + height) {
+            target = first;
         } else if (top - room < scrolled) {
-            target = std::round(top - room);
+            target = top - room;
         } else if (bottom + room > scrolled + height) {
-            target = std::round(bottom + room - height);
+            // Down just far enough that the line at the top shows whole.
+            const double least = bottom + room - height;
+            target = top - room;
+            for (const InkSpan& line : lines) {
+                if (line.Top - room >= least) {
+                    target = std::min(target, line.Top - room);
+                }
+            }
         }
     }
-    vertical->setValue(static_cast<int>(target));
+    vertical->setValue(static_cast<int>(std::round(target)));
 
     // A letter wider than the box stands on a line of its own and reaches
     // past its right edge.
@@ -151,6 +256,72 @@ void PageTextBox::KeepCaretInView()
     } else if (ink.right() > width) {
         horizontal->setValue(horizontal->value() + static_cast<int>(std::ceil(ink.right() - width)));
     }
+}
+
+void PageTextBox::ScrollLines(int count)
+{
+    const std::vector<InkSpan> lines = LineInks();
+    if (lines.empty() || count == 0) {
+        return;
+    }
+    // The places where a line's letters start at the top, down to where the
+    // last line's end at the bottom.
+    const double height = viewport()->height();
+    const double room = RoomAround(shownInk_.Height());
+    const double last = std::max(0.0, lines.back().Bottom + room - height);
+    std::vector<double> stops;
+    for (const InkSpan& line : lines) {
+        stops.push_back(std::clamp(line.Top - room, 0.0, last));
+    }
+    stops.push_back(last);
+    std::sort(stops.begin(), stops.end());
+    const double scrolled = verticalScrollBar()->value();
+    int at = 0;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
+        if (stops[i] <= scrolled + 0.5) {
+            at = i;
+        }
+    }
+    // From between two stops, a step up goes to the one just above.
+    if (count < 0 && stops[at] < scrolled - 0.5) {
+        ++count;
+    }
+    at = std::clamp(at + count, 0, static_cast<int>(stops.size()) - 1);
+    verticalScrollBar()->setValue(static_cast<int>(std::round(stops[at])));
+}
+
+void PageTextBox::wheelEvent(QWheelEvent* event)
+{
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / WheelNotch;
+    wheelRest_ -= notches * WheelNotch;
+    ScrollLines(-notches);
+    event->accept();
+}
+
+void PageTextBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (MoreBelow()) {
+        DrawMoreMark();
+    }
+}
+
+void PageTextBox::DrawMoreMark()
+{
+    // A small arrow in the lower right corner, on a patch of the page's
+    // colour so that letters under it cannot hide it.
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF view(viewport()->rect());
+    const double size = std::max(5.0, std::round(view.height() / 5));
+    const QRectF patch(view.right() + 1 - size - 2, view.bottom() + 1 - size * 0.6 - 2, size + 2, size * 0.6 + 2);
+    painter.fillRect(patch, palette().color(QPalette::Base));
+    const QPolygonF arrow{QPointF(patch.left() + 1, patch.top() + 1), QPointF(patch.right() - 1, patch.top() + 1),
+                          QPointF(patch.center().x(), patch.bottom() - 1)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Text));
+    painter.drawPolygon(arrow);
 }
 
 int PageTextBox::blockCount() const

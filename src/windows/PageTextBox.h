@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QTextEdit>
 #include <QHash>
@@ -11,9 +12,13 @@
 
 // The text box of a page: one line of the book, so pasted line breaks become
 // blanks; files dropped on it are handed on as names, copied, never moved.
-// The letters of the line that holds the caret always show whole, as far as
-// the box is tall enough: the box scrolls by pixels, since at the large page
-// fonts one line is about as tall as the box.
+// A text longer than the box at its font's size is drawn smaller, just small
+// enough to show whole (TextFit); one still too long at the smallest size
+// shows from its first line with a mark that more follows. The letters of
+// the line that holds the caret always show whole, as far as the box is tall
+// enough: the box scrolls by pixels, since at the large page fonts one line
+// is about as tall as the box, and the keys and the wheel scroll so that the
+// line at the top shows whole.
 class PageTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -37,10 +42,16 @@ public:
     void ForgetCancelledComposition();
 
     // The page's font. A font that stands in for one not installed here is
-    // drawn smaller where its letters would be taller than the box; font()
-    // keeps the font as named.
+    // drawn smaller where its letters would be taller than the box, and a
+    // long text smaller still; font() keeps the font as named.
     void ShowFont(const QFont& font, bool standIn);
     QFont ShownFont() const;
+
+    // A turn's new text, fitted only by the FitIfStale() that follows once
+    // the page's font has come too: measuring a long text costs more than
+    // the rest of a turn.
+    void SetTextUnfitted(const QString& text);
+    void FitIfStale();
 
     // Scrolls so that the letters of the caret's line (or the composition's
     // cursor) show whole; a line taller than the box shows its middle. While
@@ -49,6 +60,8 @@ public:
     // Where the caret stands, as tall as the letters of its line reach, in
     // the viewport's coordinates.
     QRectF CaretInk() const;
+    // Some of the text lies below what the box shows.
+    bool MoreBelow() const;
 
     static QString OneLine(QString text);
     static QStringList LocalFiles(const QMimeData* data);
@@ -65,20 +78,41 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The reach of one line's letters, in the document's coordinates.
+    struct InkSpan {
+        double Top = 0;
+        double Bottom = 0;
+    };
+
     bool AcceptFiles(QDropEvent* event) const;
     void FitFont();
+    void FitText();
+    const LineInk& InkOf(const QFont& font);
+    std::vector<InkSpan> LineInks() const;
+    double RoomAround(double inkHeight) const;
+    void ScrollLines(int count);
+    void DrawMoreMark();
     QString MeasureKey(const QFont& font) const;
 
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
     QFont namedFont_;
     bool standIn_ = false;
+    // The font the page is drawn in before its text is fitted.
+    QFont baseFont_;
+    int wheelRest_ = 0;
+    bool holdingFit_ = false;
+    bool fitStale_ = false;
     // Measuring letters costs more than the rest of a page turn, so the
     // measures are kept by the font's key, the screen's density and, for the
     // fitted font, the box's room: a book holds a few fonts, shown in turn.
     QHash<QString, QFont> fitted_;
     QHash<QString, LineInk> inks_;
     LineInk shownInk_;
+    // The fits of the pages last shown, by text, font and room.
+    QHash<QString, QFont> fits_;
 };

@@ -57,16 +57,17 @@ void PageWindow::FlushPage()
     if (!pageLive_) {
         return;
     }
-    ApplyTextStyle();
-    if (!textPending_) {
-        return;
+    if (textPending_) {
+        textPending_ = false;
+        // The slot's own text going in is no edit, so nothing is written back.
+        showing_ = true;
+        txtMain->SetTextUnfitted(QString::fromStdU16String(pendingText_));
+        showing_ = false;
+        pendingText_.clear();
     }
-    textPending_ = false;
-    // The slot's own text going in is no edit, so nothing is written back.
-    showing_ = true;
-    txtMain->setPlainText(QString::fromStdU16String(pendingText_));
-    showing_ = false;
-    pendingText_.clear();
+    // The text is fitted once, in its own font.
+    ApplyTextStyle();
+    txtMain->FitIfStale();
 }
 
 // The font and colour steps of a page's text come one after another; the

@@ -101,11 +101,11 @@ TEST_F(BookSearchTest, MatchingFoldsCaseWidthAndKanaButKeepsTheVoicedMarks)
     for (const MatchCase& c : matchCases) {
         SCOPED_TRACE(testing::Message() << "page " << testing::PrintToString(std::u16string(c.page))
                                         << " word " << testing::PrintToString(std::u16string(c.word)));
-        MakePages(10, 1);
+        MakePages(10, 2);
         book.Store.PageText(6) = c.page;
         const auto found = Search(c.word);
         EXPECT_EQ(found.has_value(), c.found);
-        EXPECT_EQ(book.Store.CurrentPage, c.found ? 6 : 1);
+        EXPECT_EQ(book.Store.CurrentPage, c.found ? 6 : 2);
     }
 }
 
@@ -177,6 +177,45 @@ TEST_F(BookSearchTest, AMatchOnTheRightPageTurnsItToTheLeft)
     EXPECT_EQ(left.Caption, u"7/10");
 }
 
+// A book turned by leaves (an odd page on the left) keeps them: an even page
+// found stands on the right, beside the word on its left. From an even left
+// page the page found turns to the left, as before.
+TEST_F(BookSearchTest, AnEvenPageFoundKeepsTheLeafOfABookTurnedByLeaves)
+{
+    const struct {
+        int current;
+        int page;
+        int left;
+    } cases[] = {
+        {1, 6, 5}, {5, 6, 5}, {9, 6, 5}, {1, 4, 3}, {3, 9, 9}, {2, 6, 6}, {8, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left " << c.current << ", found " << c.page);
+        MakePages(10, c.current);
+        book.Store.PageText(c.page) = u"すし";
+        const auto found = Search(u"スシ");
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->Page, c.page);
+        EXPECT_EQ(book.Store.CurrentPage, c.left);
+        const RecordingPageView& shown = c.page == c.left ? left : right;
+        EXPECT_EQ(shown.Text, u"すし");
+    }
+}
+
+TEST_F(BookSearchTest, SearchingOnFromAnEvenPageOnTheRightGoesPastIt)
+{
+    MakePages(10, 1);
+    book.Store.PageText(6) = u"すし";
+    book.Store.PageText(8) = u"すし";
+    EXPECT_EQ(FoundPage(u"すし"), 6);
+    EXPECT_EQ(book.Store.CurrentPage, 5);
+    EXPECT_EQ(Again(Direction::Forward), 8);
+    EXPECT_EQ(book.Store.CurrentPage, 7);
+    EXPECT_EQ(Again(Direction::Forward), 6);
+    EXPECT_EQ(Again(Direction::Backward), 8);
+    EXPECT_EQ(book.Store.CurrentPage, 7);
+}
+
 // The last page can only stand on the right; searching on must not find it
 // again and again.
 TEST_F(BookSearchTest, TheLastPageIsFoundOnTheRightAndSearchingGoesOnPastIt)
@@ -238,18 +277,18 @@ TEST_F(BookSearchTest, TextTypedButNotYetWrittenBackIsSearchedAndKept)
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->Page, 6);
     EXPECT_EQ(book.Store.PageText(6), u"バナナ");
-    EXPECT_EQ(left.Text, u"バナナ");
+    EXPECT_EQ(right.Text, u"バナナ");
     EXPECT_TRUE(book.Flags.BookEdited);
 
     // Typing that took a word away hides it from the search.
     book.Flags.BookEdited = false;
-    const ShownTexts erased{u"", u"p7"};
+    const ShownTexts erased{u"p5", u""};
     EXPECT_FALSE(book.Search.Search(u"ばなな", Direction::Forward, &erased).has_value());
     EXPECT_TRUE(book.Flags.BookEdited);
 
     // Texts that match the book, or no texts at all, are no edit.
     book.Flags.BookEdited = false;
-    const ShownTexts same{book.Store.PageText(6), book.Store.PageText(7)};
+    const ShownTexts same{book.Store.PageText(5), book.Store.PageText(6)};
     book.Search.Search(u"リンゴ", Direction::Forward, &same);
     const ShownTexts none{};
     book.Search.Search(u"リンゴ", Direction::Forward, &none);

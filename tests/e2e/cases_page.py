@@ -5,8 +5,9 @@ from places import CLOSED, OPENED, cover_point
 
 # The text box within a page at 96 dpi: 60, 60, 2235 x 555 twips.
 TEXT_BOX = (4, 4, 149, 37)
-# Four black squares fill the box's one line; the commas after them wrap to
-# the next line and darken hardly a pixel.
+# Four black squares fill the box's one line at the page's size; with the
+# commas after them the phrase is drawn smaller, on one line, and the squares
+# still darken most of a row each.
 PHRASE = "■■■■、、、、、"
 
 
@@ -23,8 +24,8 @@ def check_first_line(session, page, when):
     """The squares of the first line stand whole in the box: a box scrolled to
     the commas, or a line left hanging below the box, shows fewer dark rows."""
     rows = dark_rows(session, page)
-    squares = [count for count in rows if count >= 80]
-    check(len(squares) >= 24, "%s the page shows %d rows of its first line (dark pixels "
+    squares = [count for count in rows if count >= 40]
+    check(len(squares) >= 10, "%s the page shows %d rows of its first line (dark pixels "
           "per row: %s)" % (when, len(squares), rows))
 
 

@@ -62,12 +62,14 @@ TEST_F(FindBoxTest, StandsBelowThePagesAsWideAsBothAndMovesWithThem)
     EXPECT_FALSE(box.isVisible());
 }
 
-TEST_F(FindBoxTest, EnterShowsThePageFoundOnTheLeftWithTheWordSelected)
+// The book shows page 5 on the left, so it is turned by leaves: the even
+// page 8 found stands on the right, beside page 7.
+TEST_F(FindBoxTest, EnterShowsThePageFoundWithTheWordSelectedAnEvenOneOnTheRight)
 {
     Search(QStringLiteral("リンゴ"));
-    EXPECT_EQ(book.Store.CurrentPage, 8);
-    EXPECT_EQ(left.lblPage->text(), QStringLiteral("8/10"));
-    EXPECT_EQ(Selected(left), QStringLiteral("ﾘﾝｺﾞ"));
+    EXPECT_EQ(book.Store.CurrentPage, 7);
+    EXPECT_EQ(right.lblPage->text(), QStringLiteral("8/10"));
+    EXPECT_EQ(Selected(right), QStringLiteral("ﾘﾝｺﾞ"));
     EXPECT_TRUE(box.lblStatus->text().isEmpty());
 
     Search(QStringLiteral("リンゴ"));  // around the book
@@ -75,12 +77,13 @@ TEST_F(FindBoxTest, EnterShowsThePageFoundOnTheLeftWithTheWordSelected)
     EXPECT_EQ(Selected(left), QStringLiteral("りんご"));
 
     Search(QStringLiteral("リンゴ"), Qt::ShiftModifier);
-    EXPECT_EQ(book.Store.CurrentPage, 8);
+    EXPECT_EQ(book.Store.CurrentPage, 7);
 
     find.Again(false);
     EXPECT_EQ(book.Store.CurrentPage, 3);
     find.Again(true);
-    EXPECT_EQ(book.Store.CurrentPage, 8);
+    EXPECT_EQ(book.Store.CurrentPage, 7);
+    EXPECT_EQ(Selected(right), QStringLiteral("ﾘﾝｺﾞ"));
 }
 
 TEST_F(FindBoxTest, AWordThatIsNowhereSaysSoAndLeavesTheBook)

@@ -1,0 +1,95 @@
+#include "windows/TextFit.h"
+
+#include <QPaintDevice>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes are tried in steps of half a point: finer steps are not seen.
+constexpr double Step = 0.5;
+
+QFont AtPoints(QFont font, double points)
+{
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+TextFit::Measure TextFit::MeasureAt(const QString& text, const QFont& font, double scale,
+                                    const LineInk& ink, const QPaintDevice* device, double width)
+{
+    // Laid out as the page's document lays it out, but breaking only where
+    // the script allows, so that a word cut in two shows as too wide.
+    QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Measure measure;
+    double y = 0;
+    double firstTop = 0;
+    double lastBottom = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.naturalTextWidth() > width) {
+            measure.Narrow = false;
+        }
+        if (measure.Lines == 0) {
+            firstTop = line.ascent() - ink.Above * scale;
+        }
+        lastBottom = y + line.ascent() + ink.Below * scale;
+        y += line.height();
+        ++measure.Lines;
+    }
+    layout.endLayout();
+    measure.InkSpan = lastBottom - firstTop;
+    return measure;
+}
+
+bool TextFit::Fits(const Measure& measure, double height)
+{
+    // One line shows as it always has, however tall its letters are.
+    return measure.Narrow && (measure.Lines <= 1 || measure.InkSpan <= height);
+}
+
+TextFit::Result TextFit::Fitted(const QString& text, const QFont& font, const LineInk& ink,
+                                const QPaintDevice* device, double width, double height)
+{
+    const double own = font.pointSizeF();
+    const Measure atOwn = MeasureAt(text, font, 1, ink, device, width);
+    if (Fits(atOwn, height) || own <= 0) {
+        return {font, true};
+    }
+    const double smallest = std::min(SmallestPoints, own);
+    // The letters' area grows with the square of the size: a first guess
+    // from the size's own measure saves most of the tries.
+    double guess = own;
+    if (atOwn.InkSpan > height && atOwn.Lines > 1) {
+        guess = own * std::sqrt(height / atOwn.InkSpan);
+    } else if (!atOwn.Narrow) {
+        guess = own - Step;
+    }
+    guess = std::clamp(std::floor(guess / Step) * Step, smallest, own - Step);
+    const auto fitsAt = [&](double points) {
+        return Fits(MeasureAt(text, AtPoints(font, points), points / own, ink, device, width), height);
+    };
+    double points = guess;
+    if (fitsAt(points)) {
+        while (points + Step < own && fitsAt(points + Step)) {
+            points += Step;
+        }
+        return {AtPoints(font, points), true};
+    }
+    while (points > smallest) {
+        points = std::max(smallest, points - Step);
+        if (fitsAt(points)) {
+            return {AtPoints(font, points), true};
+        }
+    }
+    return {AtPoints(font, smallest), false};
+}
