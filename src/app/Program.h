@@ -10,6 +10,7 @@
 #include "core/Lifecycle.h"
 #include "core/ProgramSteps.h"
 #include "menus/DialogPlacement.h"
+#include "menus/KvtmlFile.h"
 #include "menus/MenuActions.h"
 #include "menus/QtMessageBox.h"
 #include "menus/WindowFontTargets.h"
@@ -24,6 +25,7 @@
 #include "windows/PracticeCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
+#include "wordlists/WordListExport.h"
 
 // The whole program: the book, its file name and commands, the settings,
 // the page windows and the hidden owner of the menus, joined together.
@@ -99,6 +101,7 @@ private:
         void StartRound(bool hideLeft) override { program_.practice_.ToggleRound(Side(hideLeft)); }
         void Reveal() override { program_.practice_.Reveal(); }
         bool IsSheetOn() const override { return program_.practice_.IsSheetOn(); }
+        void SaveAsList() override { program_.listExport_.SaveAsList(); }
 
     private:
         static PracticeSide Side(bool hideLeft) { return hideLeft ? PracticeSide::HideLeft : PracticeSide::HideRight; }
@@ -123,6 +126,8 @@ private:
     Settings settings_;
     FindCommand find_;
     PracticeCommand practice_;
+    KvtmlFile kvtml_;
+    WordListExport listExport_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

@@ -18,6 +18,7 @@ inline constexpr int16_t Right = 39;
 inline constexpr int16_t Down = 40;
 inline constexpr int16_t Insert = 45;
 inline constexpr int16_t Delete = 46;
+inline constexpr int16_t E = 69;
 inline constexpr int16_t F = 70;
 inline constexpr int16_t N = 78;
 inline constexpr int16_t O = 79;
@@ -55,6 +56,8 @@ public:
     virtual void StartRound(bool hideLeft) { (void)hideLeft; }
     virtual void Reveal() {}
     virtual bool IsSheetOn() const { return false; }
+    // The book saved as a word list, through the save dialog.
+    virtual void SaveAsList() {}
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -83,7 +86,8 @@ public:
 
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
-                         Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal };
+                         Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal,
+                         SaveList };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

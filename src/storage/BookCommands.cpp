@@ -16,6 +16,7 @@
 #include "storage/FreeBookName.h"
 #include "storage/SaveText.h"
 #include "storage/clsFileManage.h"
+#include "wordlists/ListFile.h"
 
 namespace {
 
@@ -151,6 +152,12 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
     try {
         std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName));
         AnsiCodec codec;
+        listMessage_.reset();
+        if (std::optional<ListFile::Opened> list = ListFile::Open(fileName, bytes, codec, Kvtml)) {
+            source = std::move(list->Source);
+            listMessage_ = std::move(list->Message);
+            return 0;
+        }
         source = BookSource::Read(std::move(bytes), codec);
         return 0;
     } catch (const std::bad_alloc&) {
@@ -164,6 +171,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
 
 void BookCommands::TakeOver(BookSource source) {
     unwritten_ = false;
+    if (listMessage_) NameAfterList();
     SetToolTip();
     PageStore& store = book_.Store;
     const size_t lines = source.LineCount();
@@ -175,6 +183,19 @@ void BookCommands::TakeOver(BookSource source) {
     bookFile_.SetExtension(u".txt");
     ShowFirstPage();
     book_.Flags.ClearChangeFlags();
+    if (!listMessage_) return;
+    unwritten_ = true;
+    const std::u16string message = std::move(*listMessage_);
+    listMessage_.reset();
+    if (!message.empty()) messages_.Show(message, MessageBox::OkOnly);
+}
+
+// words.tsv opens as the new book words.txt beside it, or words (2).txt
+// when that name is taken.
+void BookCommands::NameAfterList() {
+    bookFile_.SetExtension(u".txt");
+    FreeBookName::Take(files_, bookFile_);
+    cmdFile_.FileName = bookFile_.FileName();
 }
 
 void BookCommands::ShowFirstPage() {

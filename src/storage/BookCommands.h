@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class clsFileManage;
 class CommonDialog;
 class Cover;
 class FileLayer;
+class KvtmlCodec;
 class MessageBox;
 
 // The file commands New, Open, Save and Save As on the one book. Each shows
@@ -23,6 +25,8 @@ public:
 
     // The next OpenBook reads the file BookFile names, without a dialog.
     bool OpenWithoutDialog = false;
+    // Reads .kvtml word lists; without it they open as no leaves.
+    const KvtmlCodec* Kvtml = nullptr;
 
     void NewBook();
     void OpenBook();
@@ -44,6 +48,7 @@ private:
     // Returns 0, or the number of the failure it has reported.
     int ReadBook(const std::u16string& fileName, BookSource& source);
     void TakeOver(BookSource source);
+    void NameAfterList();
     void ShowFirstPage();
     void ShowWhatWasSaved();
     void ReportOpenError(int number);
@@ -63,4 +68,7 @@ private:
     // from its file nor written by this run, so its save must not replace
     // a file of its name (yesterday's new book has the same name).
     bool unwritten_ = false;
+    // Set by a read of a word list: what to tell about its rows. The list
+    // itself is never written; the book made from it is a new book.
+    std::optional<std::u16string> listMessage_;
 };
