@@ -76,8 +76,10 @@ private:
             const size_t end = LineEndFrom(start);
             const std::u16string_view line = text_.substr(start, end - start);
             if (!ListKinds::IsHeaderLine(line) || end >= text_.size()) {
-                if (line.find(u',') != std::u16string_view::npos) return u',';
+                // A spreadsheet's "Unicode text" is tab-separated whatever its name,
+                // and a raw tab is rare in a comma-separated file.
                 if (line.find(u'\t') != std::u16string_view::npos) return u'\t';
+                if (line.find(u',') != std::u16string_view::npos) return u',';
                 if (line.find(u';') != std::u16string_view::npos) return u';';
                 return u',';
             }

@@ -13,8 +13,9 @@
 // (tags, deck, note type, id); they are left out. Blank lines are no rows.
 namespace DelimitedList {
 
-// kind: Tsv or Csv. A CSV without a header whose first line holds no comma
-// but a tab or a semicolon is separated by that.
+// kind: Tsv or Csv. A CSV without a header line naming the separator is
+// separated by tabs when its first row holds one, else by commas, else by
+// semicolons when it holds those.
 ListContent Read(std::u16string_view text, ListKind kind);
 
 }  // namespace DelimitedList
