@@ -1,6 +1,7 @@
 #include "wordlists/DelimitedList.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
     void ReadRows(const Layout& layout)
     {
-        std::vector<std::u16string> fields;
+        std::vector<std::u16string_view> fields;
         while (pos_ < text_.size()) {
             if (IsLineEnd(text_[pos_])) {
                 SkipLineEnd();
@@ -45,6 +46,7 @@ public:
             const size_t rowStart = pos_;
             const size_t rowLine = line_;
             fields.clear();
+            quoted_.clear();
             if (!ReadRow(layout.Separator, fields)) {
                 KeepRawLine(rowStart, rowLine);
                 continue;
@@ -112,16 +114,18 @@ private:
     }
 
     // Reads one row into fields; false when a quote is never closed.
-    bool ReadRow(char16_t separator, std::vector<std::u16string>& fields)
+    bool ReadRow(char16_t separator, std::vector<std::u16string_view>& fields)
     {
         for (;;) {
-            std::u16string& field = fields.emplace_back();
             if (pos_ < text_.size() && text_[pos_] == u'"') {
+                // A deque keeps its strings in place as it grows.
+                std::u16string& field = quoted_.emplace_back();
                 if (!ReadQuoted(separator, field)) return false;
+                fields.push_back(field);
             } else {
                 size_t end = pos_;
                 while (end < text_.size() && text_[end] != separator && !IsLineEnd(text_[end])) ++end;
-                field.assign(text_.substr(pos_, end - pos_));
+                fields.push_back(text_.substr(pos_, end - pos_));
                 pos_ = end;
             }
             if (pos_ < text_.size() && text_[pos_] == separator) {
@@ -176,27 +180,28 @@ private:
         SkipLineEnd();
     }
 
-    static std::vector<std::u16string>& Drop(std::vector<std::u16string>& fields, const std::vector<size_t>& dropped)
+    static std::vector<std::u16string_view>& Drop(std::vector<std::u16string_view>& fields,
+                                                  const std::vector<size_t>& dropped)
     {
         if (dropped.empty()) return fields;
-        std::vector<std::u16string> kept;
+        std::vector<std::u16string_view> kept;
         for (size_t i = 0; i < fields.size(); ++i) {
-            if (std::find(dropped.begin(), dropped.end(), i) == dropped.end()) kept.push_back(std::move(fields[i]));
+            if (std::find(dropped.begin(), dropped.end(), i) == dropped.end()) kept.push_back(fields[i]);
         }
         fields = std::move(kept);
         if (fields.empty()) fields.emplace_back();
         return fields;
     }
 
-    void AddLeaf(std::vector<std::u16string>& fields, size_t rowLine)
+    void AddLeaf(const std::vector<std::u16string_view>& fields, size_t rowLine)
     {
         ListLeaf& leaf = content_.Leaves.emplace_back();
-        leaf.Word = std::move(fields[0]);
+        leaf.Word = fields[0];
         if (fields.size() < 2) {
             content_.Odd.push_back({rowLine, OddRow::Reason::OneColumn});
             return;
         }
-        leaf.Meaning = std::move(fields[1]);
+        leaf.Meaning = fields[1];
         // Empty columns a spreadsheet pads its rows with add nothing.
         for (size_t i = 2; i < fields.size(); ++i) {
             if (fields[i].empty()) continue;
@@ -207,6 +212,7 @@ private:
 
     std::u16string_view text_;
     ListContent& content_;
+    std::deque<std::u16string> quoted_;
     size_t pos_ = 0;
     size_t line_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "wordlists/ListFile.h"
 
+#include <bit>
 #include <optional>
 
 #include "platform/UnicodeCodec.h"
@@ -29,17 +30,19 @@ std::u16string Decode(std::string_view bytes, AnsiCodec& codec, bool& codePage)
     return format.Decode(body, codec);
 }
 
-void AppendUnit(std::string& bytes, char16_t unit)
-{
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-}
-
+// Units in the order of the mark: on a little-endian machine they are
+// copied as they lie in memory.
 void AppendLine(std::string& bytes, std::u16string_view text)
 {
-    for (char16_t unit : text) AppendUnit(bytes, unit);
-    AppendUnit(bytes, u'\r');
-    AppendUnit(bytes, u'\n');
+    if constexpr (std::endian::native == std::endian::little) {
+        bytes.append(reinterpret_cast<const char*>(text.data()), 2 * text.size());
+    } else {
+        for (char16_t unit : text) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+    }
+    bytes.append("\r\0\n\0", 4);
 }
 
 std::u16string LinesOf(const ListContent& content, OddRow::Reason why, std::u16string_view what)
