@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Case {
     std::vector<ListLeaf> leaves;
     std::vector<OddRow> odd;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class DelimitedListRead : public ::testing::TestWithParam<Case> {};
 
@@ -65,6 +68,8 @@ struct KindCase {
     std::string bytes;
     ListKind kind;
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 class ListKindOf : public ::testing::TestWithParam<KindCase> {};
 

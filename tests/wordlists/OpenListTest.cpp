@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct TripCase {
     const char* file;
     std::string (*write)(const std::vector<ListLeaf>&);
 };
+
+void PrintTo(const TripCase& c, std::ostream* out) { *out << c.name; }
 
 class ListRoundTrip : public BookCommandsFixture, public ::testing::WithParamInterface<TripCase> {};
 
