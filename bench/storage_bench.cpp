@@ -23,6 +23,7 @@
 #include "platform/UnicodeCodec.h"
 #include "storage/BookCommands.h"
 #include "storage/clsFileManage.h"
+#include "wordlists/ListFile.h"
 
 namespace {
 
@@ -168,7 +169,58 @@ void BareWriteSync(benchmark::State& state)
     }
 }
 
+// A word list as a spreadsheet or a flash-card program writes it: UTF-8,
+// LF, a word and its meaning a row.
+std::string WordListBytes(int rows)
+{
+    const std::u16string words[] = {u"単語帳", u"りんご", u"Straße", u"사과", u"勉強する"};
+    std::u16string text;
+    for (int row = 0; row < rows; ++row) {
+        const std::string number = std::to_string(row);
+        text += words[row % 5] + std::u16string(number.begin(), number.end()) + u"\t" + words[(row / 5) % 5] +
+                u"・meaning of the word\n";
+    }
+    return UnicodeCodec::EncodeUtf8(text);
+}
+
+// 30,000 rows read as leaves (arg 0), next to the same bytes read as the
+// lines of a book (arg 1). A book holds 32766 pages, so such a list is
+// refused when it becomes pages: this is the reading that comes first.
+void ReadWordList(benchmark::State& state)
+{
+    const std::string bytes = WordListBytes(30000);
+    AnsiCodec codec;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(ListFile::Read(ListKind::Tsv, bytes, codec, nullptr));
+        } else {
+            benchmark::DoNotOptimize(BookSource::Read(bytes, codec));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+// The whole open through the file commands of the most rows a book holds
+// as leaves (16383), as words.tsv (arg 0) and as book.txt (arg 1) of the
+// same bytes.
+void OpenWordList(benchmark::State& state)
+{
+    SavedBook saved;
+    const std::string bytes = WordListBytes(16383);
+    const std::string name = saved.folder + (state.range(0) == 0 ? "/words.tsv" : "/same.txt");
+    WriteAll(name, bytes);
+    for (auto _ : state) {
+        saved.book.Store.ClearBook();
+        saved.commands.OpenFile(FromNativeName(name));
+    }
+    if (saved.book.Store.PageCount < 16383) state.SkipWithError("the list did not open");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
 }  // namespace
+
+BENCHMARK(ReadWordList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWordList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 0: the code page, 1: UTF-8; each open next to its bare conversion.
 BENCHMARK(OpenBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

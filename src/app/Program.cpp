@@ -51,6 +51,7 @@ Program::Program(Options options)
       practice_(book_, left_, right_,
                 {folders_, &files_, [this] { return bookFile_.FileName(); }, &dummy_.Gate()}),
       speech_(book_, left_, right_, folders_.Settings),
+      listExport_(book_.Store, bookFile_, dummy_.cmdFile(), messages_, files_, kvtml_),
       keyBridge_(*this),
       keys_(book_, keyBridge_, &dummy_.Gate()),
       lifecycle_(book_, messages_, *this)
@@ -64,6 +65,7 @@ Program::Program(Options options)
     left_.AttachInput(links);
     dummy_.PlaceDialogsBy(placement_);
     commands_.Styles().UseFontFamilies(&fontFamilies_);
+    commands_.Kvtml = &kvtml_;
     settings_.UseFontFamilies(&fontFamilies_);
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
     new DialogKeeper(&dummy_);

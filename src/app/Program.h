@@ -10,6 +10,7 @@
 #include "core/Lifecycle.h"
 #include "core/ProgramSteps.h"
 #include "menus/DialogPlacement.h"
+#include "menus/KvtmlFile.h"
 #include "menus/MenuActions.h"
 #include "menus/QtMessageBox.h"
 #include "menus/WindowFontTargets.h"
@@ -27,6 +28,7 @@
 #include "windows/SpeechCommand.h"
 #include "windows/frmLeft.h"
 #include "windows/frmRight.h"
+#include "wordlists/WordListExport.h"
 
 // The whole program: the book, its file name and commands, the settings,
 // the page windows and the hidden owner of the menus, joined together.
@@ -116,6 +118,7 @@ private:
         bool IsSheetOn() const override { return program_.practice_.IsSheetOn(); }
         void Speak() override { program_.speech_.SpeakKeyboardPage(); }
         void SwitchPracticeSpeech() override { program_.speech_.SwitchPracticeSpeech(); }
+        void SaveAsList() override { program_.listExport_.SaveAsList(); }
 
     private:
         static PracticeSide Side(bool hideLeft) { return hideLeft ? PracticeSide::HideLeft : PracticeSide::HideRight; }
@@ -146,6 +149,8 @@ private:
     FindCommand find_;
     PracticeCommand practice_;
     SpeechCommand speech_;
+    KvtmlFile kvtml_;
+    WordListExport listExport_;
     KeyBridge keyBridge_;
     KeyCommand keys_;
     Lifecycle lifecycle_;

@@ -47,6 +47,8 @@ KeyCommand::Match KeyCommand::Find(int16_t keyCode, int16_t shift, bool bookOpen
         {{VirtualKey::N, ShiftState::Ctrl, true, false}, {C::New, 0}},
         {{VirtualKey::O, ShiftState::Ctrl, true, false}, {C::OpenFile, 0}},
         {{VirtualKey::S, ShiftState::Ctrl, true, false}, {C::Save, 0}},
+        // Ctrl+E is the text box's end of line on X11.
+        {{VirtualKey::E, ShiftState::CtrlShift, true, false}, {C::SaveList, 0}},
         {{VirtualKey::F, ShiftState::Ctrl, true, false}, {C::Find, 0}},
         {{VirtualKey::F3, 0, true, false}, {C::FindNext, 0}},
         {{VirtualKey::F3, ShiftState::Shift, true, false}, {C::FindPrevious, 0}},
@@ -175,6 +177,9 @@ void KeyCommand::Execute(const Match& match)
         break;
     case Command::RedoPageEdit:
         book_.History.Redo();
+        break;
+    case Command::SaveList:
+        actions_.SaveAsList();
         break;
     }
 }

@@ -18,6 +18,7 @@ inline constexpr int16_t Right = 39;
 inline constexpr int16_t Down = 40;
 inline constexpr int16_t Insert = 45;
 inline constexpr int16_t Delete = 46;
+inline constexpr int16_t E = 69;
 inline constexpr int16_t F = 70;
 inline constexpr int16_t I = 73;
 inline constexpr int16_t N = 78;
@@ -60,6 +61,8 @@ public:
     virtual bool IsSheetOn() const { return false; }
     virtual void Speak() = 0;      // the page with the keyboard; again: stop
     virtual void SwitchPracticeSpeech() = 0;  // speaking each new leaf in practice
+    // The book saved as a word list, through the save dialog.
+    virtual void SaveAsList() {}
 };
 
 // Turns a key and its shift state into a command. Keeps no state: whether
@@ -94,7 +97,8 @@ public:
 private:
     enum class Command { None, End, Turn, TurnTwice, Close, Open, Insert, Delete, New, OpenFile, Save,
                          Find, FindNext, FindPrevious, Sheet, SheetOtherWay, Round, RoundOtherWay, Reveal,
-                         Speak, SwitchPracticeSpeech, UndoPageEdit, RedoPageEdit };
+                         Speak, SwitchPracticeSpeech, UndoPageEdit, RedoPageEdit,
+                         SaveList };
     struct Match {
         Command command = Command::None;
         uint8_t turnCode = 0;

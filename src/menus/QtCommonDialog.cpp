@@ -58,6 +58,7 @@ void QtCommonDialog::prepareFileDialog(QFileDialog& dialog) const
     const QStringList filters = NameFilters(Filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
     }
     if (!FileName.empty()) {
         const DialogFileName::Start start = DialogFileName::StartOf(FileName);
@@ -75,6 +76,7 @@ void QtCommonDialog::runFileDialog(QFileDialog& dialog)
         return;
     }
     FileName = DialogFileName::Chosen(dialog.selectedFiles().value(0));
+    FilterIndex = static_cast<int32_t>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
 }
 
 void QtCommonDialog::ShowOpen()

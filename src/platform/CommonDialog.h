@@ -13,6 +13,8 @@ public:
     bool CancelError = false;
     int32_t Flags = 0;
     std::u16string Filter;
+    // The filter chosen in a file dialog, from 1; also the one it starts on.
+    int32_t FilterIndex = 1;
     std::u16string FileName;
     int32_t Color = 0;
     std::u16string FontName;

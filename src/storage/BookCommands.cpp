@@ -18,6 +18,7 @@
 #include "storage/FreeBookName.h"
 #include "storage/SaveText.h"
 #include "storage/clsFileManage.h"
+#include "wordlists/ListFile.h"
 
 namespace {
 
@@ -199,6 +200,12 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
     try {
         std::string bytes = AtomicFile::ReadWhole(files_, NativeName(fileName), &read_);
         AnsiCodec codec;
+        listMessage_.reset();
+        if (std::optional<ListFile::Opened> list = ListFile::Open(fileName, bytes, codec, Kvtml)) {
+            source = std::move(list->Source);
+            listMessage_ = std::move(list->Message);
+            return 0;
+        }
         source = BookSource::Read(std::move(bytes), codec);
         return 0;
     } catch (const std::bad_alloc&) {
@@ -212,6 +219,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
 
 void BookCommands::TakeOver(BookSource source) {
     unwritten_ = false;
+    if (listMessage_) NameAfterList();
     SetToolTip();
     BookText::ReadPages(book_.Store, source);
     source_ = std::move(source);
@@ -220,6 +228,21 @@ void BookCommands::TakeOver(BookSource source) {
     styles_.LoadStyles();
     ShowFirstPage();
     book_.Flags.ClearChangeFlags();
+    if (!listMessage_) return;
+    // The file read was the list, never the book's own file.
+    unwritten_ = true;
+    known_.reset();
+    const std::u16string message = std::move(*listMessage_);
+    listMessage_.reset();
+    if (!message.empty()) messages_.Show(message, MessageBox::OkOnly);
+}
+
+// words.tsv opens as the new book words.txt beside it, or words (2).txt
+// when that name is taken.
+void BookCommands::NameAfterList() {
+    bookFile_.SetExtension(u".txt");
+    FreeBookName::Take(files_, bookFile_);
+    cmdFile_.FileName = bookFile_.FileName();
 }
 
 void BookCommands::ShowFirstPage() {

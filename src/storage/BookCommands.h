@@ -13,6 +13,7 @@ class clsFileManage;
 class CommonDialog;
 class Cover;
 class FileLayer;
+class KvtmlCodec;
 class MessageBox;
 
 // The file commands New, Open, Save and Save As on the one book. Each shows
@@ -25,6 +26,8 @@ public:
 
     // The next OpenBook reads the file BookFile names, without a dialog.
     bool OpenWithoutDialog = false;
+    // Reads .kvtml word lists; without it they open as no leaves.
+    const KvtmlCodec* Kvtml = nullptr;
 
     void NewBook();
     void OpenBook();
@@ -52,6 +55,7 @@ private:
     // Returns 0, or the number of the failure it has reported.
     int ReadBook(const std::u16string& fileName, BookSource& source);
     void TakeOver(BookSource source);
+    void NameAfterList();
     void ShowFirstPage();
     void ShowWhatWasSaved();
     void ReportOpenError(int number, const std::u16string& fileName);
@@ -76,4 +80,7 @@ private:
     std::string knownName_;
     // What the last ReadBook read.
     FileIdentity read_;
+    // Set by a read of a word list: what to tell about its rows. The list
+    // itself is never written; the book made from it is a new book.
+    std::optional<std::u16string> listMessage_;
 };

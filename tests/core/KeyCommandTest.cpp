@@ -21,6 +21,7 @@ public:
     void ToggleSheet(bool hideLeft) override { Calls.push_back(hideLeft ? "SheetLeft" : "SheetRight"); }
     void StartRound(bool hideLeft) override { Calls.push_back(hideLeft ? "RoundLeft" : "RoundRight"); }
     void Reveal() override { Calls.push_back("Reveal"); }
+    void SaveAsList() override { Calls.push_back("SaveList"); }
     bool IsSheetOn() const override { return SheetOn; }
     void Speak() override { Calls.push_back("Speak"); }
     void SwitchPracticeSpeech() override { Calls.push_back("SwitchPracticeSpeech"); }
@@ -109,6 +110,10 @@ const KeyCase keyCases[] = {
     // Practice: the sheet and rounds, on the open book only; Space and Enter
     // are no commands without the sheet.
     {VirtualKey::F5, 0, true, "SheetRight", 5, 10},
+    {VirtualKey::E, CtrlShift, true, "SaveList", 5, 10},
+    // Ctrl+E moves the text box's caret to the end of the line on X11.
+    {VirtualKey::E, Ctrl, true, "", 5, 10},
+    {VirtualKey::E, CtrlShift, false, "", 5, 10},
     {VirtualKey::F5, Shift, true, "SheetLeft", 5, 10},
     {VirtualKey::F6, 0, true, "RoundRight", 5, 10},
     {VirtualKey::F6, Shift, true, "RoundLeft", 5, 10},

@@ -93,7 +93,8 @@ TEST(CommandLineTest, UsageNamesTheFilesWhereTheyLive)
                              "/home/u/.local/share/cardtsuzuri/Data/", "新規カード.txt",
                              ".kdt", "man cardtsuzuri", "--version", "Ctrl+F", "F3",
                              "Shift+F3", "F5, Shift+F5", "F6, Shift+F6",
-                             "Ctrl+Z", "Ctrl+Shift+Z"}) {
+                             "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+E",
+                             ".tsv", ".csv", ".kvtml"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << " missing in\n" << text;
     }
 }
