@@ -45,7 +45,7 @@ std::u16string PageText(int page)
 std::u16string LongPageText(int page)
 {
     static const std::u16string entry =
-        u"見出し語 みだしご ミダシゴ Headword: 辞書の項目をここに説明する。例文「テストを受ける」。";
+        u"見出し語 みだしご ミダシゴ Headword: the word as listed. 辞書の項目の説明。例文「テストを受ける」。";
     std::u16string text = Number(page) + u" ";
     while (text.size() < 300) {
         text += entry;

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "app/FontConfigWarmUp.h"
 #include "app/InterfaceLanguage.h"
 #include "app/PlatformChoice.h"
 #include "app/Program.h"
@@ -88,9 +87,7 @@ int main(int argc, char** argv)
 
     // Qt takes it out of the environment as it connects to the display.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
-    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
-    fontConfig.Finish();
     QApplication::setQuitOnLastWindowClosed(false);
     // No display name: Qt would append it to every window's title, and the
     // titles are the program's own ("フォント", "カード綴のﾊﾞｰｼﾞｮﾝ情報").

@@ -91,12 +91,7 @@ void PageStore::Fold(Chunk& chunk)
     folded.Texts.clear();
     for (unsigned i = 0; i < ChunkSlots; ++i) {
         folded.Starts[i] = static_cast<uint32_t>(folded.Texts.size());
-        const std::u16string& text = chunk.Texts[i];
-        std::u16string form = TextFolding::Fold(text);
-        folded.Same.set(i, form == text);
-        if (form != text) {
-            folded.Texts += form;
-        }
+        folded.Same.set(i, TextFolding::FoldAppend(chunk.Texts[i], folded.Texts));
     }
     folded.Starts[ChunkSlots] = static_cast<uint32_t>(folded.Texts.size());
     // A chunk whose texts shrank keeps no room it no longer needs.

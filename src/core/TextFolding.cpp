@@ -133,12 +133,32 @@ bool IsMark(char16_t c, bool& semi)
     return semi || c == HalfVoicedMark || c == VoicedMark;
 }
 
+// A character that folds to itself when no voiced mark follows it: most of
+// a book's text (ASCII but its capitals, hiragana, kanji), answered without
+// the tables below.
+bool FoldsToItself(char16_t c)
+{
+    if (c < 0x80) {
+        return static_cast<unsigned>(c - u'A') >= 26u;
+    }
+    return (c >= 0x3041 && c <= 0x3096) || (c >= 0x3100 && c < 0xFF00);
+}
+
+bool IsAnyMark(char16_t c)
+{
+    return static_cast<unsigned>(c - VoicedMark) < 2u || static_cast<unsigned>(c - HalfVoicedMark) < 2u;
+}
+
 template <typename Out>
 void FoldInto(std::u16string_view text, Out out)
 {
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t start = i;
+        if (FoldsToItself(text[i]) && (i + 1 == size || !IsAnyMark(text[i + 1]))) {
+            out(text[i], start);
+            continue;
+        }
         char16_t c = FullWidth(text[i]);
         bool semi = false;
         if (i + 1 < size && IsMark(text[i + 1], semi)) {
@@ -161,6 +181,21 @@ std::u16string Fold(std::u16string_view text)
     folded.reserve(text.size());
     FoldInto(text, [&](char16_t c, std::size_t) { folded.push_back(c); });
     return folded;
+}
+
+bool FoldAppend(std::u16string_view text, std::u16string& out)
+{
+    const std::size_t at = out.size();
+    // Folding never lengthens a text: each source unit gives one unit or,
+    // with its voiced mark, two give one.
+    out.resize(at + text.size());
+    char16_t* const first = out.data() + at;
+    char16_t* next = first;
+    FoldInto(text, [&](char16_t c, std::size_t) { *next++ = c; });
+    const auto length = static_cast<std::size_t>(next - first);
+    const bool same = length == text.size() && std::u16string_view(first, length) == text;
+    out.resize(same ? at : at + length);
+    return same;
 }
 
 Mapped FoldMapped(std::u16string_view text)
