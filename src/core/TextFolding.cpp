@@ -134,14 +134,14 @@ bool IsMark(char16_t c, bool& semi)
 }
 
 // A character that folds to itself when no voiced mark follows it: most of
-// a book's text (ASCII but its capitals, hiragana, kanji), answered without
-// the tables below.
+// a book's text (ASCII but its capitals, Japanese punctuation, hiragana,
+// kanji, hangul), answered without the tables above.
 bool FoldsToItself(char16_t c)
 {
     if (c < 0x80) {
         return static_cast<unsigned>(c - u'A') >= 26u;
     }
-    return (c >= 0x3041 && c <= 0x3096) || (c >= 0x3100 && c < 0xFF00);
+    return (c > 0x3000 && c < 0x30A1) || (c >= 0x3100 && c < 0xFF00);
 }
 
 bool IsAnyMark(char16_t c)
@@ -185,17 +185,25 @@ std::u16string Fold(std::u16string_view text)
 
 bool FoldAppend(std::u16string_view text, std::u16string& out)
 {
+    const std::size_t size = text.size();
+    std::size_t same = 0;
+    while (same < size && FoldsToItself(text[same])
+           && (same + 1 == size || !IsAnyMark(text[same + 1]))) {
+        ++same;
+    }
+    if (same == size) {
+        return true;
+    }
+    // The part before the first unit that may fold is its own folded form;
+    // a voiced mark never starts the rest, as the unit before it stops here.
     const std::size_t at = out.size();
-    // Folding never lengthens a text: each source unit gives one unit or,
-    // with its voiced mark, two give one.
-    out.resize(at + text.size());
-    char16_t* const first = out.data() + at;
-    char16_t* next = first;
-    FoldInto(text, [&](char16_t c, std::size_t) { *next++ = c; });
-    const auto length = static_cast<std::size_t>(next - first);
-    const bool same = length == text.size() && std::u16string_view(first, length) == text;
-    out.resize(same ? at : at + length);
-    return same;
+    out.append(text.substr(0, same));
+    FoldInto(text.substr(same), [&](char16_t c, std::size_t) { out.push_back(c); });
+    if (std::u16string_view(out).substr(at) == text) {
+        out.resize(at);
+        return true;
+    }
+    return false;
 }
 
 Mapped FoldMapped(std::u16string_view text)
