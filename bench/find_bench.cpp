@@ -1,7 +1,9 @@
 // Searching a full book of 32766 pages for a word that is on no page, beside
 // the floor under it: std::u16string::find over the same pages' texts,
 // already folded, held in a plain vector. Also the first search, which folds
-// every page once, and the memory the folded texts keep.
+// every page once, and the memory the folded texts keep. Each for a book of
+// short pages (a word and its reading) and one of long pages (300 characters,
+// a dictionary made into a book).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -38,8 +40,30 @@ std::u16string PageText(int page)
     return pattern[0] + Number(page) + pattern[1];
 }
 
+// A dictionary's entry: headword, reading in both kana, a Latin gloss and a
+// definition in kanji and kana, 300 characters in all.
+std::u16string LongPageText(int page)
+{
+    static const std::u16string entry =
+        u"見出し語 みだしご ミダシゴ Headword: the word as listed. 辞書の項目の説明。例文「テストを受ける」。";
+    std::u16string text = Number(page) + u" ";
+    while (text.size() < 300) {
+        text += entry;
+    }
+    text.resize(300);
+    return text;
+}
+
+using PageMaker = std::u16string (*)(int);
+
+// The benchmark's argument picks the book: 0 short pages, 1 long pages.
+PageMaker PagesOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? PageText : LongPageText;
+}
+
 struct FullBook {
-    FullBook()
+    explicit FullBook(PageMaker PageText)
     {
         book.Store.SetDefaults();
         book.Store.ClearBook();
@@ -54,21 +78,21 @@ struct FullBook {
 
 void SearchFullBookForAWordOnNoPage(benchmark::State& state)
 {
-    FullBook full;
+    FullBook full(PagesOf(state));
     benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
     for (auto _ : state) {
         benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
     }
     state.SetItemsProcessed(state.iterations() * MaxPages);
 }
-BENCHMARK(SearchFullBookForAWordOnNoPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchFullBookForAWordOnNoPage)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void FloorPlainFindOverFoldedTexts(benchmark::State& state)
 {
     std::vector<std::u16string> folded;
     folded.reserve(MaxPages);
     for (int page = 1; page <= MaxPages; ++page) {
-        folded.push_back(TextFolding::Fold(PageText(page)));
+        folded.push_back(TextFolding::Fold(PagesOf(state)(page)));
     }
     const std::u16string word = TextFolding::Fold(Nowhere);
     for (auto _ : state) {
@@ -83,13 +107,13 @@ void FloorPlainFindOverFoldedTexts(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * MaxPages);
 }
-BENCHMARK(FloorPlainFindOverFoldedTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorPlainFindOverFoldedTexts)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Every page written since the last search, as after opening a book: the
 // search folds each one again.
 void FirstSearchAfterEveryPageChanged(benchmark::State& state)
 {
-    FullBook full;
+    FullBook full(PagesOf(state));
     PageStore& store = full.book.Store;
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,11 +124,11 @@ void FirstSearchAfterEveryPageChanged(benchmark::State& state)
         benchmark::DoNotOptimize(full.book.Search.Find(Nowhere, SearchDirection::Forward, 1));
     }
 }
-BENCHMARK(FirstSearchAfterEveryPageChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearchAfterEveryPageChanged)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void FoldedTextsMemory(benchmark::State& state)
 {
-    FullBook full;
+    FullBook full(PagesOf(state));
     const std::size_t before = mallinfo2().uordblks;
     full.book.Search.Find(Nowhere, SearchDirection::Forward, 1);
     const std::size_t heap = mallinfo2().uordblks - before;
@@ -113,7 +137,7 @@ void FoldedTextsMemory(benchmark::State& state)
     }
     state.counters["MiB"] = static_cast<double>(heap) / (1024.0 * 1024.0);
 }
-BENCHMARK(FoldedTextsMemory)->Iterations(1);
+BENCHMARK(FoldedTextsMemory)->ArgName("long")->Arg(0)->Arg(1)->Iterations(1);
 
 }  // namespace
 

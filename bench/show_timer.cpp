@@ -9,7 +9,8 @@
 // --last-page as well, it turns the opened book to its last pages (Ctrl+Down)
 // before it reads that memory. With --find as well, it then opens the find
 // box (Ctrl+F), searches the whole book for a word that is on no page, and
-// prints the memory once more.
+// prints the memory once more, then the seconds from Ctrl+Down and from the
+// search's Return to the program's next drawing.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -100,7 +101,9 @@ bool ClickMiddleAndWaitForMap(Display* display, Window window)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.window != window) {
+            if (event.type == CreateNotify) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && event.xmap.window != window) {
                 return true;
             }
         }
@@ -109,29 +112,61 @@ bool ClickMiddleAndWaitForMap(Display* display, Window window)
     return false;
 }
 
-// The key goes to whichever page has the keyboard: either turns the book.
-bool TurnToLastPage()
+// Takes every damage report waiting and marks its area repaired, so that the
+// window reports its next drawing again; whether any was for a window.
+bool DrainDamage(Display* display, int damageEvent)
 {
-    if (std::system("xdotool key ctrl+Down") != 0) {
+    bool drawn = false;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent&>(event).damage, None, None);
+            drawn = true;
+        }
+    }
+    return drawn;
+}
+
+// Runs an xdotool command and prints the seconds until the program draws on
+// any of its windows after it (-1 when it draws nothing within 10 seconds).
+bool KeyAndTimeDrawing(Display* display, int damageEvent, const std::string& command,
+                       double& seconds)
+{
+    XSync(display, False);
+    DrainDamage(display, damageEvent);
+    const auto start = Clock::now();
+    if (std::system(command.c_str()) != 0) {
         return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return true;
+    seconds = -1;
+    while (Clock::now() - start < std::chrono::seconds(10)) {
+        if (DrainDamage(display, damageEvent)) {
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            return true;
+        }
+        usleep(200);
+    }
+    return false;
+}
+
+// The key goes to whichever page has the keyboard: either turns the book.
+bool TurnToLastPage(Display* display, int damageEvent, double& seconds)
+{
+    return KeyAndTimeDrawing(display, damageEvent, "xdotool key ctrl+Down", seconds);
 }
 
 // The find box takes the keyboard when it opens; the word is on no page,
-// so the search reads every page of the book.
-bool SearchForAWordOnNoPage()
+// so the search reads every page of the book. Each step waits for the
+// program's drawing in answer to the one before.
+bool SearchForAWordOnNoPage(Display* display, int damageEvent, double& seconds)
 {
-    if (std::system("xdotool key ctrl+f") != 0) {
-        return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (std::system("xdotool type --delay 30 zzzz") != 0 || std::system("xdotool key Return") != 0) {
-        return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return true;
+    double ignored = 0;
+    return KeyAndTimeDrawing(display, damageEvent, "xdotool key ctrl+f", ignored)
+        && KeyAndTimeDrawing(display, damageEvent, "xdotool type --delay 30 zzzz", ignored)
+        && KeyAndTimeDrawing(display, damageEvent, "xdotool key Return", seconds);
 }
 
 }  // namespace
@@ -184,10 +219,12 @@ int main(int argc, char** argv)
     long rss = -1;
     SettleAndReadMemory(child, rss);
     std::printf("%.4f %.4f %ld", shown.MapSeconds, shown.PaintSeconds, rss);
+    double turnSeconds = -1;
+    double findSeconds = -1;
     if (openCover) {
         rss = -1;
         if (ClickMiddleAndWaitForMap(display, shown.Mapped)
-            && (!lastPage || TurnToLastPage())) {
+            && (!lastPage || TurnToLastPage(display, damageEvent, turnSeconds))) {
             SettleAndReadMemory(child, rss);
         } else {
             std::fprintf(stderr, "show_timer: the cover did not open\n");
@@ -195,12 +232,12 @@ int main(int argc, char** argv)
         std::printf(" %ld", rss);
         if (find) {
             rss = -1;
-            if (SearchForAWordOnNoPage()) {
+            if (SearchForAWordOnNoPage(display, damageEvent, findSeconds)) {
                 SettleAndReadMemory(child, rss);
             } else {
                 std::fprintf(stderr, "show_timer: the find box did not search\n");
             }
-            std::printf(" %ld", rss);
+            std::printf(" %ld %.4f %.4f", rss, turnSeconds, findSeconds);
         }
     }
     std::printf("\n");

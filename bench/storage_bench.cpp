@@ -29,14 +29,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int WarmMmapThreshold = 64 * 1024 * 1024;
+constexpr int WarmTrimThreshold = 128 * 1024 * 1024;
+
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::string& bytes);
 
-// A full book saved once into a fresh folder, in the code page or, made
-// from it, in UTF-8 as a Linux editor writes it (no mark, LF).
+// The books: short pages in the code page, the same in UTF-8 as a Linux
+// editor writes them (no mark, LF), and long pages (300 characters each, a
+// dictionary made into a book, 14 MB) in the code page.
+enum BookKind { ShortPages = 0, ShortPagesUtf8 = 1, LongPages = 2 };
+
+std::u16string LongPageText(int page)
+{
+    static const std::u16string entry =
+        u"見出し語 みだしご ミダシゴ Headword: the word as listed. 辞書の項目の説明。例文「テストを受ける」。";
+    std::u16string text = u"項目" + FromAnsi(std::to_string(page)) + u" ";
+    while (text.size() < 300) text += entry;
+    text.resize(300);
+    return text;
+}
+
+// A full book saved once into a fresh folder, with its style file.
 struct SavedBook {
-    explicit SavedBook(bool utf8 = false)
+    explicit SavedBook(int kind = ShortPages)
     {
+        const bool utf8 = kind == ShortPagesUtf8;
         std::string pattern = (fs::temp_directory_path() / "storage-bench-XXXXXX").string();
         // The folder is removed whole at the end: it must be one made here.
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
@@ -47,7 +65,8 @@ struct SavedBook {
         const std::u16string words[] = {u"単語帳の頁", u"りんご・林檎", u"ｶﾀｶﾅ半角", u"勉強する", u"駅まで歩く"};
         book.Store.PageCount = MaxPages;
         for (int page = 1; page <= MaxPages; ++page) {
-            book.Store.PageText(page) = words[page % 5] + words[(page / 5) % 5];
+            book.Store.PageText(page) =
+                kind == LongPages ? LongPageText(page) : words[page % 5] + words[(page / 5) % 5];
             book.Store.PageFont(page).Size = static_cast<int16_t>(10 + page % 30);
             book.Store.PageColor(page) = page * 97;
         }
@@ -93,12 +112,36 @@ void WriteAll(const std::string& path, const std::string& bytes)
 
 void OpenBook(benchmark::State& state)
 {
-    SavedBook saved(state.range(0) != 0);
+    SavedBook saved(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         saved.book.Store.ClearBook();
         saved.commands.OpenWithoutDialog = true;
         saved.commands.OpenBook();
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saved.textBytes));
+}
+
+// The open as the program meets it: every page's text and every large buffer
+// given back, and the heap's free memory returned to the kernel, before each
+// run, so that the open pays for its allocations and page faults afresh.
+void OpenBookCold(benchmark::State& state)
+{
+    SavedBook saved(static_cast<int>(state.range(0)));
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    for (auto _ : state) {
+        state.PauseTiming();
+        saved.book.Store.ClearBook();
+        for (int page = 1; page <= MaxPages; ++page) {
+            saved.book.Store.PageText(page) = std::u16string();
+        }
+        malloc_trim(0);
+        state.ResumeTiming();
+        saved.commands.OpenWithoutDialog = true;
+        saved.commands.OpenBook();
+    }
+    mallopt(M_MMAP_THRESHOLD, WarmMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, WarmTrimThreshold);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saved.textBytes));
 }
 
@@ -115,8 +158,8 @@ void SaveBook(benchmark::State& state)
 // nothing else.
 void BareDecode(benchmark::State& state)
 {
-    const bool utf8 = state.range(0) != 0;
-    SavedBook saved(utf8);
+    const bool utf8 = state.range(0) == ShortPagesUtf8;
+    SavedBook saved(static_cast<int>(state.range(0)));
     const std::string bytes = ReadAll(saved.folder + "/book.txt");
     std::u16string out(bytes.size(), u'\0');
     iconv_t cd = iconv_open("UTF-16LE", utf8 ? "UTF-8" : AnsiCodec::CodePage);
@@ -222,9 +265,10 @@ void OpenWordList(benchmark::State& state)
 BENCHMARK(ReadWordList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWordList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// 0: the code page, 1: UTF-8; each open next to its bare conversion.
-BENCHMARK(OpenBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Each open next to its bare conversion; the argument is the BookKind.
+BENCHMARK(OpenBook)->Arg(ShortPages)->Arg(ShortPagesUtf8)->Arg(LongPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBookCold)->Arg(ShortPages)->Arg(LongPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareDecode)->Arg(ShortPages)->Arg(ShortPagesUtf8)->Arg(LongPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWriteSync)->Unit(benchmark::kMillisecond);
@@ -232,11 +276,11 @@ BENCHMARK(BareWriteSync)->Unit(benchmark::kMillisecond);
 // The bare conversions reuse their buffers from one run to the next; so that
 // the open and the save are measured on the same footing, the large buffers
 // they allocate are kept by the allocator instead of going back to the kernel
-// and faulting in afresh at every run.
+// and faulting in afresh at every run (all but the cold open).
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, WarmMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, WarmTrimThreshold);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "app/FontConfigWarmUp.h"
 #include "app/InterfaceLanguage.h"
 #include "app/PlatformChoice.h"
 #include "app/Program.h"
@@ -90,7 +89,6 @@ int main(int argc, char** argv)
 
     // Qt takes it out of the environment as it connects to the display.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
-    FontConfigWarmUp fontConfig;
     // Qt sees its own options and nothing of the book's name, which it would
     // otherwise take apart wherever a word of it looks like one of them.
     std::vector<char*> qtArguments{argv[0]};
@@ -98,7 +96,6 @@ int main(int argc, char** argv)
     qtArguments.push_back(nullptr);
     int qtCount = static_cast<int>(qtArguments.size()) - 1;
     QApplication app(qtCount, qtArguments.data());
-    fontConfig.Finish();
     QApplication::setQuitOnLastWindowClosed(false);
     // No display name: Qt would append it to every window's title, and the
     // titles are the program's own ("フォント", "カード綴のﾊﾞｰｼﾞｮﾝ情報").

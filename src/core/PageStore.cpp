@@ -91,17 +91,22 @@ void PageStore::Fold(Chunk& chunk)
     }
     FoldedChunk& folded = *chunk.Folded;
     folded.Texts.clear();
+    // Room for every text of the chunk folded, so that folding long pages
+    // does not move what is folded already from one buffer to a larger one.
+    std::size_t room = 0;
+    for (const std::u16string& text : chunk.Texts) {
+        room += text.size();
+    }
+    folded.Texts.reserve(room);
     for (unsigned i = 0; i < ChunkSlots; ++i) {
         folded.Starts[i] = static_cast<uint32_t>(folded.Texts.size());
-        const std::u16string& text = chunk.Texts[i];
-        std::u16string form = TextFolding::Fold(text);
-        folded.Same.set(i, form == text);
-        if (form != text) {
-            folded.Texts += form;
-        }
+        folded.Same.set(i, TextFolding::FoldAppend(chunk.Texts[i], folded.Texts));
     }
     folded.Starts[ChunkSlots] = static_cast<uint32_t>(folded.Texts.size());
-    // A chunk whose texts shrank keeps no room it no longer needs.
-    folded.Texts.shrink_to_fit();
+    // A chunk whose texts shrank, or fold to themselves, keeps no room it no
+    // longer needs; a little is not worth copying every folded text for.
+    if (folded.Texts.capacity() - folded.Texts.size() > folded.Texts.size() / 4) {
+        folded.Texts.shrink_to_fit();
+    }
     chunk.FoldStale = false;
 }

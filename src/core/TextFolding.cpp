@@ -133,12 +133,32 @@ bool IsMark(char16_t c, bool& semi)
     return semi || c == HalfVoicedMark || c == VoicedMark;
 }
 
+// A character that folds to itself when no voiced mark follows it: most of
+// a book's text (ASCII but its capitals, Japanese punctuation, hiragana,
+// kanji, hangul), answered without the tables above.
+bool FoldsToItself(char16_t c)
+{
+    if (c < 0x80) {
+        return static_cast<unsigned>(c - u'A') >= 26u;
+    }
+    return (c > 0x3000 && c < 0x30A1) || (c >= 0x3100 && c < 0xFF00);
+}
+
+bool IsAnyMark(char16_t c)
+{
+    return static_cast<unsigned>(c - VoicedMark) < 2u || static_cast<unsigned>(c - HalfVoicedMark) < 2u;
+}
+
 template <typename Out>
 void FoldInto(std::u16string_view text, Out out)
 {
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t start = i;
+        if (FoldsToItself(text[i]) && (i + 1 == size || !IsAnyMark(text[i + 1]))) {
+            out(text[i], start);
+            continue;
+        }
         char16_t c = FullWidth(text[i]);
         bool semi = false;
         if (i + 1 < size && IsMark(text[i + 1], semi)) {
@@ -161,6 +181,29 @@ std::u16string Fold(std::u16string_view text)
     folded.reserve(text.size());
     FoldInto(text, [&](char16_t c, std::size_t) { folded.push_back(c); });
     return folded;
+}
+
+bool FoldAppend(std::u16string_view text, std::u16string& out)
+{
+    const std::size_t size = text.size();
+    std::size_t same = 0;
+    while (same < size && FoldsToItself(text[same])
+           && (same + 1 == size || !IsAnyMark(text[same + 1]))) {
+        ++same;
+    }
+    if (same == size) {
+        return true;
+    }
+    // The part before the first unit that may fold is its own folded form;
+    // a voiced mark never starts the rest, as the unit before it stops here.
+    const std::size_t at = out.size();
+    out.append(text.substr(0, same));
+    FoldInto(text.substr(same), [&](char16_t c, std::size_t) { out.push_back(c); });
+    if (std::u16string_view(out).substr(at) == text) {
+        out.resize(at);
+        return true;
+    }
+    return false;
 }
 
 Mapped FoldMapped(std::u16string_view text)

@@ -1,5 +1,6 @@
 #include "storage/Settings.h"
 
+#include <iterator>
 #include <vector>
 
 #include "core/PageStore.h"
@@ -26,6 +27,10 @@ void AddFont(std::vector<clsINI::Value>& values, const std::u16string& section, 
     values.push_back({section, u"Color", FromNumber(font.Color)});
 }
 
+// A font section's keys, in the order they are read and converted.
+constexpr const char16_t* FontKeys[] = {u"Bold", u"Italic", u"Name", u"Size", u"Strikethru", u"Underline", u"Color"};
+enum FontKey { KeyBold, KeyItalic, KeyName, KeySize, KeyStrikethru, KeyUnderline, KeyColor };
+
 }  // namespace
 
 Settings::Settings(PageStore& store, clsFileManage& BookFile, Cover& cover, std::u16string settingsFolder)
@@ -39,34 +44,42 @@ void Settings::LoadSettings() {
     // No folder to keep them in: the built-in defaults, as the caller set them.
     if (settingsFolder_.empty()) return;
     bookFile_.INI.FileName = SettingsFileName();
-    // Values go into the defaults as they are read; the first that fails
+    std::vector<clsINI::Key> keys;
+    for (const char16_t* section : {u"DefaultFont", u"IndexFont"}) {
+        for (const char16_t* key : FontKeys) keys.push_back({section, key});
+    }
+    keys.push_back({u"DefaultColor", u"Color"});
+    keys.push_back({u"IndexColor", u"Color"});
+    // The file is read once for all sixteen values.
+    const std::vector<std::u16string> values = bookFile_.INI.ReadINIValues(keys);
+    const std::u16string* indexFont = values.data() + std::size(FontKeys);
+    const std::u16string* colors = indexFont + std::size(FontKeys);
+    // Values go into the defaults as they are converted; the first that fails
     // undoes them all.
-    bool complete = ReadFont(u"DefaultFont", true, store_.DefaultFont) &&
-                    ReadFont(u"IndexFont", false, store_.IndexFont) &&
-                    ReadColor(u"DefaultColor", store_.DefaultColor) &&
-                    ReadColor(u"IndexColor", store_.IndexColor);
+    bool complete = ReadFont(values.data(), true, store_.DefaultFont) &&
+                    ReadFont(indexFont, false, store_.IndexFont) &&
+                    ReadColor(colors[0], store_.DefaultColor) &&
+                    ReadColor(colors[1], store_.IndexColor);
     if (!complete) store_.SetDefaults();
 }
 
-bool Settings::ReadFont(const std::u16string& section, bool fixedName, FontSpec& font) {
-    clsINI& ini = bookFile_.INI;
-    auto setBool = [&](const char16_t* key, bool& field) {
-        auto value = ToBool(ini.ReadINI(section, key));
+bool Settings::ReadFont(const std::u16string* values, bool fixedName, FontSpec& font) {
+    auto setBool = [&](int key, bool& field) {
+        auto value = ToBool(values[key]);
         if (value) field = *value;
         return value.has_value();
     };
-    if (!setBool(u"Bold", font.Bold) || !setBool(u"Italic", font.Italic)) return false;
-    std::u16string name = ini.ReadINI(section, u"Name");
-    font.Name = fixedName ? FixedFontName(name) : name;
-    auto size = ToInt16(ini.ReadINI(section, u"Size"));
+    if (!setBool(KeyBold, font.Bold) || !setBool(KeyItalic, font.Italic)) return false;
+    font.Name = fixedName ? FixedFontName(values[KeyName]) : values[KeyName];
+    auto size = ToInt16(values[KeySize]);
     if (!size) return false;
     font.Size = *size;
-    if (!setBool(u"Strikethru", font.Strikethru) || !setBool(u"Underline", font.Underline)) return false;
-    return ReadColor(section, font.Color);
+    if (!setBool(KeyStrikethru, font.Strikethru) || !setBool(KeyUnderline, font.Underline)) return false;
+    return ReadColor(values[KeyColor], font.Color);
 }
 
-bool Settings::ReadColor(const std::u16string& section, int32_t& color) {
-    auto value = ToInt32(bookFile_.INI.ReadINI(section, u"Color"));
+bool Settings::ReadColor(const std::u16string& text, int32_t& color) {
+    auto value = ToInt32(text);
     if (value) color = *value;
     return value.has_value();
 }

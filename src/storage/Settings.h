@@ -24,8 +24,9 @@ public:
 
 private:
     std::u16string SettingsFileName() const;
-    bool ReadFont(const std::u16string& section, bool fixedName, FontSpec& font);
-    bool ReadColor(const std::u16string& section, int32_t& color);
+    // values: the font section's values in the order of its keys.
+    bool ReadFont(const std::u16string* values, bool fixedName, FontSpec& font);
+    bool ReadColor(const std::u16string& text, int32_t& color);
 
     PageStore& store_;
     clsFileManage& bookFile_;

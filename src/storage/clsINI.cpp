@@ -34,17 +34,25 @@ void clsINI::SetData(std::u16string iniData) {
 }
 
 std::u16string clsINI::ReadINI(const std::u16string& ReadSection, const std::u16string& ReadEntry) {
+    return ReadINIValues({{ReadSection, ReadEntry}}).front();
+}
+
+std::vector<std::u16string> clsINI::ReadINIValues(const std::vector<Key>& keys) {
+    std::vector<std::u16string> values(keys.size());
     std::string bytes;
     try {
         bytes = AtomicFile::ReadWholeOrEmpty(*files_, NativeName(FileName));
     } catch (const RunError&) {
-        return {};
+        return values;
     }
     AnsiCodec codec;
     ProfileText profile(bytes);
-    std::string value = profile.Read(codec.Encode(ReadSection), codec.Encode(ReadEntry));
-    std::u16string text = codec.Decode(CutValue(value));
-    return text.substr(0, text.find(u'\0'));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::string value = profile.Read(codec.Encode(keys[i][0]), codec.Encode(keys[i][1]));
+        std::u16string text = codec.Decode(CutValue(value));
+        values[i] = text.substr(0, text.find(u'\0'));
+    }
+    return values;
 }
 
 bool clsINI::WriteINI(const std::u16string& WriteSection, const std::u16string& WriteEntry,

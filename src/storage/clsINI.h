@@ -27,6 +27,10 @@ public:
     bool WriteINI(const std::u16string& WriteSection, const std::u16string& WriteEntry,
                   const std::u16string& WriteData);
     std::u16string ReadINI(const std::u16string& ReadSection, const std::u16string& ReadEntry);
+    // The values of several section and entry pairs, in their order, from one
+    // reading of the file.
+    using Key = std::array<std::u16string, 2>;
+    std::vector<std::u16string> ReadINIValues(const std::vector<Key>& keys);
 
     // Section, entry and value of one line; all lines go to the file in one
     // write, with the result of writing them one by one.
