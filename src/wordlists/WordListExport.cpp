@@ -108,9 +108,9 @@ bool WordListExport::Write(const std::u16string& fileName, int format)
         pending.SyncFolder();
         return true;
     } catch (const std::bad_alloc&) {
-        messages_.Show(ErrorMessage(u"File_Save Error-", ErrorNumber::OutOfMemory), MessageBox::OkOnly);
+        messages_.Show(ErrorMessage(u"File_Save Error-", ErrorNumber::OutOfMemory, NativeName(fileName)), MessageBox::OkOnly);
     } catch (const RunError& error) {
-        messages_.Show(ErrorMessage(u"File_Save Error-", error.Number()), MessageBox::OkOnly);
+        messages_.Show(ErrorMessage(u"File_Save Error-", error.Number(), NativeName(fileName)), MessageBox::OkOnly);
     }
     return false;
 }
