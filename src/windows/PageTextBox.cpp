@@ -25,6 +25,33 @@ namespace {
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
 
+// The character the document holds for a character put into it.
+char16_t InBox(char16_t c)
+{
+    switch (c) {
+    case u'\n':
+    case u'\r':
+    case 0xFDD0:  // the document's own marks of a frame's start and end
+    case 0xFDD1:
+        return QChar::ParagraphSeparator;
+    default:
+        return c;
+    }
+}
+
+// A paragraph break the user made is a line end of the page.
+char16_t FromBox(QChar c)
+{
+    return c == QChar::ParagraphSeparator ? u'\n' : c.unicode();
+}
+
+std::u16string FromBox(QStringView text)
+{
+    std::u16string page(static_cast<size_t>(text.size()), u'\0');
+    std::transform(text.begin(), text.end(), page.begin(), [](QChar c) { return FromBox(c); });
+    return page;
+}
+
 }  // namespace
 
 PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
@@ -42,13 +69,51 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
     // Moves of the caret by the program, and text put in by it.
     connect(this, &QTextEdit::cursorPositionChanged, this, &PageTextBox::KeepCaretInView);
     connect(this, &QTextEdit::textChanged, this, &PageTextBox::KeepCaretInView);
+    connect(document(), &QTextDocument::contentsChange, this, &PageTextBox::FollowChange);
+}
+
+void PageTextBox::ShowPageText(const std::u16string& text)
+{
+    setPlainText(QString::fromStdU16String(text));
+    // CR LF would be one break of the document; a page read from a file
+    // holds neither.
+    if (static_cast<size_t>(document()->characterCount() - 1) == text.size()) {
+        pageText_ = text;
+    }
 }
 
 std::u16string PageTextBox::PageText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
-    return text.toStdU16String();
+    if (static_cast<size_t>(document()->characterCount() - 1) != pageText_.size()) {
+        return FromBox(document()->toRawText());
+    }
+    return pageText_;
+}
+
+void PageTextBox::FollowChange(int position, int removed, int added)
+{
+    const QString box = document()->toRawText();
+    const size_t size = pageText_.size();
+    // The document's last paragraph end is no character of the page.
+    const size_t from = std::min(static_cast<size_t>(position), size);
+    const size_t oldEnd = std::min(static_cast<size_t>(position) + removed, size);
+    const size_t newEnd = std::min(static_cast<size_t>(position) + added, static_cast<size_t>(box.size()));
+    if (from > newEnd || size - (oldEnd - from) + (newEnd - from) != static_cast<size_t>(box.size())) {
+        pageText_ = FromBox(box);
+        return;
+    }
+    // A change of format reports its whole range unchanged; the characters
+    // the box still shows as they were, at both ends, stay the page's own.
+    size_t same = 0;
+    while (from + same < oldEnd && from + same < newEnd
+           && InBox(pageText_[from + same]) == box[from + same].unicode())
+        ++same;
+    size_t sameEnd = 0;
+    while (from + same + sameEnd < oldEnd && from + same + sameEnd < newEnd
+           && InBox(pageText_[oldEnd - 1 - sameEnd]) == box[newEnd - 1 - sameEnd].unicode())
+        ++sameEnd;
+    const QStringView typed = QStringView(box).mid(from + same, newEnd - sameEnd - from - same);
+    pageText_.replace(from + same, oldEnd - sameEnd - from - same, FromBox(typed));
 }
 
 void PageTextBox::ShowFont(const QFont& font, bool standIn)

@@ -64,7 +64,7 @@ void PageWindow::FlushPage()
     textPending_ = false;
     // The slot's own text going in is no edit, so nothing is written back.
     showing_ = true;
-    txtMain->setPlainText(QString::fromStdU16String(pendingText_));
+    txtMain->ShowPageText(pendingText_);
     showing_ = false;
     pendingText_.clear();
 }
