@@ -22,23 +22,30 @@ Script ScriptOf(char32_t code)
     return Script::None;
 }
 
-// A run of two-byte sequences that reads as a word of two different letters
-// or more, all of one script, as a UTF-8 book of Greek or Russian words
-// holds. Doubled kana ("ﾎｳﾎｳ", "ﾕｳﾕｳ") read as one letter twice.
-bool IsWordOfOneScript(std::string_view run)
-{
-    Script first = Script::None;
-    bool different = false;
-    for (size_t i = 0; i + 1 < run.size(); i += 2) {
-        const auto lead = static_cast<unsigned char>(run[i]);
-        const auto trail = static_cast<unsigned char>(run[i + 1]);
-        const Script script = ScriptOf(static_cast<char32_t>((lead & 0x1F) << 6 | (trail & 0x3F)));
-        if (script == Script::None || (first != Script::None && script != first)) return false;
-        first = script;
-        different = different || run.substr(i, 2) != run.substr(0, 2);
+// What the two-byte sequences of runs read as: letters of one script, and
+// whether two of them differ. Doubled kana ("ﾎｳﾎｳ", "ﾕｳﾕｳ") read as one
+// letter twice.
+struct Letters {
+    Script Of = Script::None;
+    bool Mixed = false;
+    bool Different = false;
+    std::string_view First;
+
+    void Add(std::string_view run)
+    {
+        for (size_t i = 0; i + 1 < run.size(); i += 2) {
+            const auto lead = static_cast<unsigned char>(run[i]);
+            const auto trail = static_cast<unsigned char>(run[i + 1]);
+            const Script script = ScriptOf(static_cast<char32_t>((lead & 0x1F) << 6 | (trail & 0x3F)));
+            if (script == Script::None || (Of != Script::None && script != Of)) Mixed = true;
+            Of = script;
+            if (First.empty()) First = run.substr(i, 2);
+            Different = Different || run.substr(i, 2) != First;
+        }
     }
-    return different;
-}
+    // A word of Greek or Russian, or a book of such letters one a line.
+    bool AreWords() const { return !Mixed && Different; }
+};
 
 }  // namespace
 
@@ -46,7 +53,7 @@ namespace HalfWidthKana {
 
 bool LikelierThanUtf8(std::string_view bytes)
 {
-    bool kana = false;
+    Letters book;
     size_t start = 0;
     while (start < bytes.size()) {
         if (static_cast<unsigned char>(bytes[start]) < 0x80) {
@@ -58,11 +65,13 @@ bool LikelierThanUtf8(std::string_view bytes)
             if (!IsKana(static_cast<unsigned char>(bytes[end]))) return false;
         const bool touchesWord = (start > 0 && IsLatinLetterOrDigit(static_cast<unsigned char>(bytes[start - 1])))
                                  || (end < bytes.size() && IsLatinLetterOrDigit(static_cast<unsigned char>(bytes[end])));
-        if (touchesWord || IsWordOfOneScript(bytes.substr(start, end - start))) return false;
-        kana = true;
+        Letters word;
+        word.Add(bytes.substr(start, end - start));
+        if (touchesWord || word.AreWords()) return false;
+        book.Add(bytes.substr(start, end - start));
         start = end;
     }
-    return kana;
+    return !book.First.empty() && !book.AreWords();
 }
 
 }  // namespace HalfWidthKana

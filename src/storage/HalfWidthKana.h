@@ -9,8 +9,9 @@ namespace HalfWidthKana {
 
 // Whether bytes that read as UTF-8 are likelier Shift-JIS: every byte past
 // ASCII is a half-width katakana, no run of them touches a Latin letter or a
-// digit (as an accented letter in a word like "café" does), and no run reads
-// as a word of Greek, Cyrillic, Armenian, Hebrew or Arabic letters.
+// digit (as an accented letter in a word like "café" does), and neither a
+// run nor all of them together read as different letters of one of Greek,
+// Cyrillic, Armenian, Hebrew or Arabic.
 bool LikelierThanUtf8(std::string_view bytes);
 
 }  // namespace HalfWidthKana

@@ -89,6 +89,7 @@ TEST(BookSource, ReadsBytesValidInBothEncodingsTheLikelierWay)
         {"privet", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", Encoding::Utf8, u"Привет"},
         {"da, Cyrillic valid as Shift-JIS too", "\xD0\xB4\xD0\xB0\n", Encoding::Utf8, u"да"},
         {"na, Greek valid as Shift-JIS too", "\xCE\xBD\xCE\xB1\n", Encoding::Utf8, u"να"},
+        {"Greek letters one a line", "\xCE\xB1\n\xCE\xB2\n", Encoding::Utf8, u"α"},
         {"hangugeo", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\n", Encoding::Utf8, u"한국어"},
         {"emoji", "\xF0\x9F\x98\x80\n", Encoding::Utf8, u"😀"},
     };
