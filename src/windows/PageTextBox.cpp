@@ -25,20 +25,6 @@ namespace {
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
 
-// The character the document holds for a character put into it.
-char16_t InBox(char16_t c)
-{
-    switch (c) {
-    case u'\n':
-    case u'\r':
-    case 0xFDD0:  // the document's own marks of a frame's start and end
-    case 0xFDD1:
-        return QChar::ParagraphSeparator;
-    default:
-        return c;
-    }
-}
-
 // A paragraph break the user made is a line end of the page.
 char16_t FromBox(QChar c)
 {
@@ -102,18 +88,8 @@ void PageTextBox::FollowChange(int position, int removed, int added)
         pageText_ = FromBox(box);
         return;
     }
-    // A change of format reports its whole range unchanged; the characters
-    // the box still shows as they were, at both ends, stay the page's own.
-    size_t same = 0;
-    while (from + same < oldEnd && from + same < newEnd
-           && InBox(pageText_[from + same]) == box[from + same].unicode())
-        ++same;
-    size_t sameEnd = 0;
-    while (from + same + sameEnd < oldEnd && from + same + sameEnd < newEnd
-           && InBox(pageText_[oldEnd - 1 - sameEnd]) == box[newEnd - 1 - sameEnd].unicode())
-        ++sameEnd;
-    const QStringView typed = QStringView(box).mid(from + same, newEnd - sameEnd - from - same);
-    pageText_.replace(from + same, oldEnd - sameEnd - from - same, FromBox(typed));
+    const QStringView typed = QStringView(box).mid(from, newEnd - from);
+    pageText_.replace(from, oldEnd - from, FromBox(typed));
 }
 
 void PageTextBox::ShowFont(const QFont& font, bool standIn)

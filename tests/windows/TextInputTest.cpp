@@ -81,6 +81,8 @@ TEST_F(TextInputTest, CharactersTheBoxShowsAsBreaksComeBackAsThemselves)
         SCOPED_TRACE(c.name);
         book.Store.PageText(5) = std::u16string(u"ab") + c.character + u"cd";
         book.Display.ShowPages();
+        // A new font lays the text out afresh without changing it.
+        left.txtMain->ShowFont(QFont(QStringLiteral("Serif"), 30), false);
         PutCursor(left, 0);
         Type(left.txtMain, QStringLiteral("x"));
         PutCursor(left, 6);
