@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/UnicodeCodec.h"
+#include "storage/HalfWidthKana.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ std::optional<BookFormat::TextEncoding> Utf16WithoutMark(std::string_view bytes)
 
 // The first encoding that fits: a UTF-8 or UTF-16 mark; else UTF-16 by its
 // zero bytes; else valid UTF-8
-// holding at least one multi-byte sequence; else the code page, which pure
-// ASCII also is.
+// holding at least one multi-byte sequence, unless it is likelier Shift-JIS
+// half-width katakana; else the code page, which pure ASCII also is.
 BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
 {
     BookSource source;
@@ -67,6 +68,7 @@ BookSource BookSource::Read(std::string bytes, AnsiCodec& codec)
             source.Format.Encoding = *wide;
         else
             utf8 = UnicodeCodec::DecodeUtf8Only(body);
+        if (utf8 && HalfWidthKana::LikelierThanUtf8(body)) utf8.reset();
     }
     if (utf8) {
         source.Format.Encoding = BookFormat::TextEncoding::Utf8;

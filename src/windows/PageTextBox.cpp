@@ -36,6 +36,19 @@ constexpr int KeptFits = 256;
 // One notch of a mouse wheel.
 constexpr int WheelNotch = 120;
 
+// A paragraph break the user made is a line end of the page.
+char16_t FromBox(QChar c)
+{
+    return c == QChar::ParagraphSeparator ? u'\n' : c.unicode();
+}
+
+std::u16string FromBox(QStringView text)
+{
+    std::u16string page(static_cast<size_t>(text.size()), u'\0');
+    std::transform(text.begin(), text.end(), page.begin(), [](QChar c) { return FromBox(c); });
+    return page;
+}
+
 }  // namespace
 
 PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
@@ -59,13 +72,41 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
             KeepCaretInView();
         }
     });
+    connect(document(), &QTextDocument::contentsChange, this, &PageTextBox::FollowChange);
+}
+
+void PageTextBox::ShowPageText(const std::u16string& text)
+{
+    SetTextUnfitted(QString::fromStdU16String(text));
+    // CR LF would be one break of the document; a page read from a file
+    // holds neither.
+    if (static_cast<size_t>(document()->characterCount() - 1) == text.size()) {
+        pageText_ = text;
+    }
 }
 
 std::u16string PageTextBox::PageText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
-    return text.toStdU16String();
+    if (static_cast<size_t>(document()->characterCount() - 1) != pageText_.size()) {
+        return FromBox(document()->toRawText());
+    }
+    return pageText_;
+}
+
+void PageTextBox::FollowChange(int position, int removed, int added)
+{
+    const QString box = document()->toRawText();
+    const size_t size = pageText_.size();
+    // The document's last paragraph end is no character of the page.
+    const size_t from = std::min(static_cast<size_t>(position), size);
+    const size_t oldEnd = std::min(static_cast<size_t>(position) + removed, size);
+    const size_t newEnd = std::min(static_cast<size_t>(position) + added, static_cast<size_t>(box.size()));
+    if (from > newEnd || size - (oldEnd - from) + (newEnd - from) != static_cast<size_t>(box.size())) {
+        pageText_ = FromBox(box);
+        return;
+    }
+    const QStringView typed = QStringView(box).mid(from, newEnd - from);
+    pageText_.replace(from, oldEnd - from, FromBox(typed));
 }
 
 void PageTextBox::ShowFont(const QFont& font, bool standIn)

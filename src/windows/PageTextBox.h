@@ -24,6 +24,9 @@ class PageTextBox : public QTextEdit {
 public:
     explicit PageTextBox(QWidget* parent);
 
+    // Shows a page's text; PageText gives it back character for character,
+    // with the user's edits.
+    void ShowPageText(const std::u16string& text);
     // The text exactly as typed, blocks joined by line feeds (no character
     // is swapped for a look-alike, as the plain-text view of a document does).
     std::u16string PageText() const;
@@ -89,6 +92,7 @@ private:
     };
 
     bool AcceptFiles(QDropEvent* event) const;
+    void FollowChange(int position, int removed, int added);
     void FitFont();
     void FitText();
     const LineInk& InkOf(const QFont& font);
@@ -98,6 +102,12 @@ private:
     void DrawMoreMark();
     QString MeasureKey(const QFont& font) const;
 
+    // The page's own text. The document turns a few characters (U+2029,
+    // U+FDD0, U+FDD1, CR, LF) into paragraph breaks, which would come back as
+    // line ends and split the page in the file. Each character stays one
+    // position of the document, so edits are followed position by position
+    // and what the user did not touch is kept.
+    std::u16string pageText_;
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
     QFont namedFont_;

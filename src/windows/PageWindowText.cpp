@@ -61,7 +61,7 @@ void PageWindow::FlushPage()
         textPending_ = false;
         // The slot's own text going in is no edit, so nothing is written back.
         showing_ = true;
-        txtMain->SetTextUnfitted(QString::fromStdU16String(pendingText_));
+        txtMain->ShowPageText(pendingText_);
         showing_ = false;
         pendingText_.clear();
     }

@@ -7,6 +7,7 @@
 
 #include "ProgramFixture.h"
 #include "core/FontRecord.h"
+#include "windows/PageTextBox.h"
 
 namespace {
 
@@ -49,6 +50,28 @@ TEST_F(SaveEncodingTest, EndAsksAboutTextTheCodePageCannotHold)
     const std::string settings = Read(Folder() / "Default.ini");
     EXPECT_NE(settings.find("[DefaultFont]\r\nBold=False\r\nItalic=False\r\nName=NanumGothic\r\n"), std::string::npos)
         << settings;
+}
+
+// Characters the text box shows as paragraph breaks stay in their lines
+// when the pages holding them are edited and saved.
+TEST_F(SaveEncodingTest, APageEditedAroundABreakCharacterStaysOneLine)
+{
+    const auto book = Folder() / "breaks.txt";
+    {
+        std::ofstream out(book, std::ios::binary);
+        out << "a\xE2\x80\xA9" "b\nc\xEF\xB7\x90" "d\n";  // a U+2029 b, c U+FDD0 d
+    }
+    Start(u"\"" + book.u16string() + u"\"");
+    ASSERT_EQ(TheBook().Store.PageText(1), u"a\u2029b");
+    Key(program->Left().txtMain, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);  // the cover opens
+    for (PageTextBox* box : {program->Left().txtMain, program->Right().txtMain}) {
+        box->moveCursor(QTextCursor::Start);
+        Key(box, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
+    }
+    AnswerBox = [](QMessageBox&) { return static_cast<int>(QMessageBox::Yes); };
+    program->End();
+    EXPECT_TRUE(program->HasEnded());
+    EXPECT_EQ(Read(book), "xa\xE2\x80\xA9" "b\nxc\xEF\xB7\x90" "d\n");
 }
 
 }  // namespace

@@ -65,6 +65,43 @@ TEST(BookSource, ReadsInTheFirstEncodingThatFits)
 using BookEncodingTest = BookCommandsFixture;
 
 // Opened, one page maybe changed, saved: the file as it should then be.
+// Half-width katakana in Shift-JIS pair up into valid UTF-8 in short books;
+// words of accented Latin, other scripts and emoji are UTF-8 all the same.
+TEST(BookSource, ReadsBytesValidInBothEncodingsTheLikelierWay)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        Encoding encoding;
+        std::u16string firstLine;
+    } cases[] = {
+        {"neko", "\xC8\xBA\r\n", Encoding::CodePage, u"ﾈｺ"},
+        {"tesu", "\xC3\xBD\r\n", Encoding::CodePage, u"ﾃｽ"},
+        {"rajio", "\xD7\xBC\xDE\xB5\r\n", Encoding::CodePage, u"ﾗｼﾞｵ"},
+        {"tei", "\xC3\xB2\r\n", Encoding::CodePage, u"ﾃｲ"},
+        {"toko", "\xC4\xBA", Encoding::CodePage, u"ﾄｺ"},
+        {"houhou, doubled kana that read as Greek", "\xCE\xB3\xCE\xB3\r\n", Encoding::CodePage, u"ﾎｳﾎｳ"},
+        {"yuuyuu, doubled kana that read as Armenian", "\xD5\xB3\xD5\xB3\r\n", Encoding::CodePage, u"ﾕｳﾕｳ"},
+        {"kana beside an English line", "\xC8\xBA\r\ncat\r\n", Encoding::CodePage, u"ﾈｺ"},
+        {"cafe", "caf\xC3\xA9\n", Encoding::Utf8, u"café"},
+        {"Woerter", "W\xC3\xB6rter\n", Encoding::Utf8, u"Wörter"},
+        {"manana", "ma\xC3\xB1" "ana\n", Encoding::Utf8, u"mañana"},
+        {"privet", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", Encoding::Utf8, u"Привет"},
+        {"da, Cyrillic valid as Shift-JIS too", "\xD0\xB4\xD0\xB0\n", Encoding::Utf8, u"да"},
+        {"na, Greek valid as Shift-JIS too", "\xCE\xBD\xCE\xB1\n", Encoding::Utf8, u"να"},
+        {"Greek letters one a line", "\xCE\xB1\n\xCE\xB2\n", Encoding::Utf8, u"α"},
+        {"hangugeo", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\n", Encoding::Utf8, u"한국어"},
+        {"emoji", "\xF0\x9F\x98\x80\n", Encoding::Utf8, u"😀"},
+    };
+    for (const auto& c : cases) {
+        AnsiCodec codec;
+        const BookSource source = BookSource::Read(c.bytes, codec);
+        EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
+        ASSERT_GE(source.LineCount(), 1u) << c.what;
+        EXPECT_EQ(source.Line(0), c.firstLine) << c.what;
+    }
+}
+
 TEST_F(BookEncodingTest, SavesAsItWasRead)
 {
     const std::string sjisBroken = "\x85\x40" "x\x82\r\n" "\xED\x40\r\n" "\x81";

@@ -61,6 +61,42 @@ TEST_F(TextInputTest, TypingWritesTheSlotBackAndMarksTheBook)
     EXPECT_EQ(book.Store.PageText(5), u"xa\u00A0b\nc");
 }
 
+// The box shows some characters as paragraph breaks; each comes back as
+// itself after edits on both sides of it and beside it, so that a saved page
+// is never split by a character that was in the file.
+TEST_F(TextInputTest, CharactersTheBoxShowsAsBreaksComeBackAsThemselves)
+{
+    struct Case {
+        const char* name;
+        char16_t character;
+    };
+    const Case cases[] = {
+        {"line separator", u'\u2028'},      {"paragraph separator", u'\u2029'},
+        {"noncharacter FDD0", u'\uFDD0'},   {"noncharacter FDD1", u'\uFDD1'},
+        {"line tabulation", u'\u000B'},     {"form feed", u'\u000C'},
+        {"next line", u'\u0085'},           {"object replacement", u'\uFFFC'},
+        {"carriage return", u'\r'},         {"line feed", u'\n'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        book.Store.PageText(5) = std::u16string(u"ab") + c.character + u"cd";
+        book.Display.ShowPages();
+        // A new font lays the text out afresh without changing it.
+        left.txtMain->ShowFont(QFont(QStringLiteral("Serif"), 30), false);
+        PutCursor(left, 0);
+        Type(left.txtMain, QStringLiteral("x"));
+        PutCursor(left, 6);
+        Type(left.txtMain, QStringLiteral("y"));
+        EXPECT_EQ(book.Store.PageText(5), std::u16string(u"xab") + c.character + u"cdy");
+        // Deleting the letter before it and typing one after it.
+        PutCursor(left, 3);
+        Key(left.txtMain, Qt::Key_Backspace);
+        PutCursor(left, 3);
+        Type(left.txtMain, QStringLiteral("z"));
+        EXPECT_EQ(book.Store.PageText(5), std::u16string(u"xa") + c.character + u"zcdy");
+    }
+}
+
 TEST_F(TextInputTest, PastedLineBreaksBecomeBlanks)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("one\r\ntwo\rthree\nfour"));
