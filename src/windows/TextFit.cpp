@@ -1,5 +1,6 @@
 #include "windows/TextFit.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextLayout>
 #include <QTextOption>
@@ -60,6 +61,13 @@ bool TextFit::Fits(const Measure& measure, double height)
 TextFit::Result TextFit::Fitted(const QString& text, const QFont& font, const LineInk& ink,
                                 const QPaintDevice* device, double width, double height)
 {
+    // Most pages of a word book hold one short line: its width alone says
+    // it fits, without laying it out.
+    const bool oneParagraph = !text.contains(QChar(u'\n')) && !text.contains(QChar(QChar::LineSeparator))
+                              && !text.contains(QChar(QChar::ParagraphSeparator));
+    if (oneParagraph && QFontMetricsF(font, const_cast<QPaintDevice*>(device)).horizontalAdvance(text) <= width) {
+        return {font, true};
+    }
     const double own = font.pointSizeF();
     const Measure atOwn = MeasureAt(text, font, 1, ink, device, width);
     if (Fits(atOwn, height) || own <= 0) {
