@@ -141,8 +141,11 @@ void PageTextBox::FitText()
         }
         // The text's own marks may reach further than the letters measured
         // for every page: the lowest must keep clear of the page number too.
-        const LineInk ink = InkOf(baseFont_).Joined(LineInk::OfText(text, baseFont_, this));
-        const QFont font = TextFit::Fitted(text, baseFont_, ink, this, width, height).Font;
+        const LineInk& letters = InkOf(baseFont_);
+        const LineInk own = LineInk::OfText(text, baseFont_, this);
+        const bool marks = own.Above > letters.Above + 0.5 || own.Below > letters.Below + 0.5;
+        const LineInk ink = letters.Joined(own);
+        const QFont font = TextFit::Fitted(text, baseFont_, ink, this, width, height, marks).Font;
         const LineInk shown = font == baseFont_ ? ink : InkOf(font).Joined(LineInk::OfText(text, font, this));
         fit = fits_.insert(key, {font, shown});
     }
