@@ -46,7 +46,6 @@ def main(executable, _fixtures, folder):
         leaf = next(i for i, (word, _) in enumerate(entries()) if word.startswith("受ける"))
         for _ in range(leaf):
             session.keys(left, "ctrl+Right")
-        session.xdotool("mousemove", "--sync", "0", "0")
         session.settle()
         take(session, "edict-more.png", folder)
         session.keys(left, "Escape")
