@@ -2,8 +2,12 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -31,6 +35,47 @@ LineInk LineInk::Of(const QFont& font, const QPaintDevice* device)
         ink.Below = std::max(ink.Below, bounds.bottom());
     }
     return ink;
+}
+
+LineInk LineInk::OfText(const QString& text, const QFont& font, const QPaintDevice* device)
+{
+    // Shaped as one line, so that each mark stands where it is drawn and
+    // each letter is in the font that draws it.
+    QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+    }
+    layout.endLayout();
+    LineInk ink;
+    if (!line.isValid()) {
+        return ink;
+    }
+    const double baseLine = line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < places.size(); ++i) {
+            const QRectF bounds = raw.boundingRect(glyphs[i]);
+            if (bounds.isEmpty()) {
+                continue;
+            }
+            const double y = places[i].y() - baseLine;
+            ink.Above = std::max(ink.Above, -(y + bounds.top()));
+            ink.Below = std::max(ink.Below, y + bounds.bottom());
+        }
+    }
+    return ink;
+}
+
+LineInk LineInk::Joined(const LineInk& other) const
+{
+    return {std::max(Above, other.Above), std::max(Below, other.Below)};
 }
 
 QFont LineInk::FittedStandIn(const QFont& named, const QPaintDevice* device, double boxHeight)

@@ -19,6 +19,14 @@ struct LineInk {
     // of the font.
     static LineInk Of(const QFont& font, const QPaintDevice* device);
 
+    // The ink of a text's own glyphs in `font` and its fallbacks, marks
+    // stacked above and below their letters included (a cedilla, a ring,
+    // Thai and Devanagari vowel signs), which letters measured alone miss.
+    static LineInk OfText(const QString& text, const QFont& font, const QPaintDevice* device);
+
+    // As far as either reaches.
+    LineInk Joined(const LineInk& other) const;
+
     // The size at which a stand-in for a font that is not installed is drawn:
     // where the stand-in's letters are taller than the box, they are drawn as
     // tall as the named font's would be (which fill the size in points), or

@@ -143,6 +143,18 @@ void PageTextBox::SetTextUnfitted(const QString& text)
     setPlainText(text);
     holdingFit_ = false;
     fitStale_ = true;
+    // A turn's font comes after its text and fits it; a text whose font
+    // stays is fitted when the turn is done.
+    if (!fitPosted_) {
+        fitPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitPosted_ = false;
+                FitIfStale();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void PageTextBox::FitIfStale()
@@ -168,12 +180,20 @@ void PageTextBox::FitText()
         if (fits_.size() >= KeptFits) {
             fits_.clear();
         }
-        fit = fits_.insert(key, TextFit::Fitted(text, baseFont_, InkOf(baseFont_), this, width, height).Font);
+        // The text's own marks may reach further than the letters measured
+        // for every page: the lowest must keep clear of the page number too.
+        const LineInk& letters = InkOf(baseFont_);
+        const LineInk own = LineInk::OfText(text, baseFont_, this);
+        const bool marks = own.Above > letters.Above + 0.5 || own.Below > letters.Below + 0.5;
+        const LineInk ink = letters.Joined(own);
+        const QFont font = TextFit::Fitted(text, baseFont_, ink, this, width, height, marks).Font;
+        const LineInk shown = font == baseFont_ ? ink : InkOf(font).Joined(LineInk::OfText(text, font, this));
+        fit = fits_.insert(key, {font, shown});
     }
-    if (document()->defaultFont() != *fit) {
-        document()->setDefaultFont(*fit);
+    if (document()->defaultFont() != fit->Font) {
+        document()->setDefaultFont(fit->Font);
     }
-    shownInk_ = InkOf(*fit);
+    shownInk_ = fit->Ink;
 }
 
 const LineInk& PageTextBox::InkOf(const QFont& font)

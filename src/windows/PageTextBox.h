@@ -50,9 +50,10 @@ public:
     void ShowFont(const QFont& font, bool standIn);
     QFont ShownFont() const;
 
-    // A turn's new text, fitted only by the FitIfStale() that follows once
-    // the page's font has come too: measuring a long text costs more than
-    // the rest of a turn.
+    // A turn's new text, fitted once: by the page's font when it comes in
+    // the same turn, else when the event loop next runs, or by an earlier
+    // FitIfStale(). Measuring and laying out a text in a font it is not
+    // drawn in would cost as much as the rest of a turn.
     void SetTextUnfitted(const QString& text);
     void FitIfStale();
 
@@ -117,6 +118,7 @@ private:
     int wheelRest_ = 0;
     bool holdingFit_ = false;
     bool fitStale_ = false;
+    bool fitPosted_ = false;
     // Measuring letters costs more than the rest of a page turn, so the
     // measures are kept by the font's key, the screen's density and, for the
     // fitted font, the box's room: a book holds a few fonts, shown in turn.
@@ -124,5 +126,9 @@ private:
     QHash<QString, LineInk> inks_;
     LineInk shownInk_;
     // The fits of the pages last shown, by text, font and room.
-    QHash<QString, QFont> fits_;
+    struct Fit {
+        QFont Font;
+        LineInk Ink;
+    };
+    QHash<QString, Fit> fits_;
 };

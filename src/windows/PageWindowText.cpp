@@ -65,9 +65,7 @@ void PageWindow::FlushPage()
         showing_ = false;
         pendingText_.clear();
     }
-    // The text is fitted once, in its own font.
     ApplyTextStyle();
-    txtMain->FitIfStale();
 }
 
 // The font and colour steps of a page's text come one after another; the

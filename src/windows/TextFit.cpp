@@ -1,5 +1,6 @@
 #include "windows/TextFit.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextLayout>
 #include <QTextOption>
@@ -51,32 +52,40 @@ TextFit::Measure TextFit::MeasureAt(const QString& text, const QFont& font, doub
     return measure;
 }
 
-bool TextFit::Fits(const Measure& measure, double height)
+bool TextFit::Fits(const Measure& measure, double height, bool marks)
 {
-    // One line shows as it always has, however tall its letters are.
-    return measure.Narrow && (measure.Lines <= 1 || measure.InkSpan <= height);
+    // One line of letters shows as it always has, however tall they are;
+    // marks that would reach the page number under the box make it fit too.
+    return measure.Narrow && ((measure.Lines <= 1 && !marks) || measure.InkSpan <= height);
 }
 
 TextFit::Result TextFit::Fitted(const QString& text, const QFont& font, const LineInk& ink,
-                                const QPaintDevice* device, double width, double height)
+                                const QPaintDevice* device, double width, double height, bool marks)
 {
+    // Most pages of a word book hold one short line: its width alone says
+    // it fits, without laying it out.
+    const bool oneParagraph = !text.contains(QChar(u'\n')) && !text.contains(QChar(QChar::LineSeparator))
+                              && !text.contains(QChar(QChar::ParagraphSeparator));
+    if (oneParagraph && !marks && QFontMetricsF(font, const_cast<QPaintDevice*>(device)).horizontalAdvance(text) <= width) {
+        return {font, true};
+    }
     const double own = font.pointSizeF();
     const Measure atOwn = MeasureAt(text, font, 1, ink, device, width);
-    if (Fits(atOwn, height) || own <= 0) {
+    if (Fits(atOwn, height, marks) || own <= 0) {
         return {font, true};
     }
     const double smallest = std::min(SmallestPoints, own);
     // The letters' area grows with the square of the size: a first guess
     // from the size's own measure saves most of the tries.
     double guess = own;
-    if (atOwn.InkSpan > height && atOwn.Lines > 1) {
+    if (atOwn.InkSpan > height && (atOwn.Lines > 1 || marks)) {
         guess = own * std::sqrt(height / atOwn.InkSpan);
     } else if (!atOwn.Narrow) {
         guess = own - Step;
     }
     guess = std::clamp(std::floor(guess / Step) * Step, smallest, own - Step);
     const auto fitsAt = [&](double points) {
-        return Fits(MeasureAt(text, AtPoints(font, points), points / own, ink, device, width), height);
+        return Fits(MeasureAt(text, AtPoints(font, points), points / own, ink, device, width), height, marks);
     };
     double points = guess;
     if (fitsAt(points)) {

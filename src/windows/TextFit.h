@@ -25,8 +25,10 @@ public:
     // width: the room for a line; height: the room for the letters of all
     // lines, from the top of the first line's to the bottom of the last's.
     // ink: how far the letters of `font` reach, at its own size.
+    // marks: the text has marks reaching past the letters every page is
+    // measured by, so that even one line must fit its ink in the height.
     static Result Fitted(const QString& text, const QFont& font, const LineInk& ink,
-                         const QPaintDevice* device, double width, double height);
+                         const QPaintDevice* device, double width, double height, bool marks = false);
 
 private:
     struct Measure {
@@ -37,5 +39,5 @@ private:
     };
     static Measure MeasureAt(const QString& text, const QFont& font, double scale,
                              const LineInk& ink, const QPaintDevice* device, double width);
-    static bool Fits(const Measure& measure, double height);
+    static bool Fits(const Measure& measure, double height, bool marks);
 };

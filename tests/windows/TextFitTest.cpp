@@ -1,6 +1,8 @@
+#include "InkRows.h"
 #include "WindowFixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -168,6 +170,44 @@ TEST_F(TextFitTest, ATextTooLongEvenAtTheSmallestSizeShowsItsFirstLinesAndTheMar
     Show(QStringLiteral("受ける"));
     EXPECT_FALSE(box().MoreBelow());
     EXPECT_EQ(cornerInk(), 0);
+}
+
+// Marks below and above their letters reach further than the letters every
+// page is measured by: a cedilla, a ring, Thai and Devanagari vowel signs.
+// Whether on one line at the page's own size or fitted smaller, none of
+// their ink reaches the rows of the page number under the box.
+TEST_F(TextFitTest, NoInkOfTheTextReachesThePageNumber)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QFontDatabase::WritingSystem script;
+    };
+    const Case cases[] = {
+        {"cedilla", QStringLiteral("Ç"), QFontDatabase::Latin},
+        {"accents", QStringLiteral("ÇÅÉ çağ"), QFontDatabase::Latin},
+        {"thai", QStringLiteral("ญู"), QFontDatabase::Thai},
+        {"devanagari", QStringLiteral("कि कु"), QFontDatabase::Devanagari},
+        {"fitted", QStringLiteral("Ça ça ญู ญู कि कु Ç ç ญู ญู"), QFontDatabase::Thai},
+    };
+    const int numberTop = left.lblPage->y();
+    ASSERT_GT(numberTop, box().y());
+    for (const Case& c : cases) {
+        if (QFontDatabase::families(c.script).isEmpty()) {
+            ADD_FAILURE() << "no font for " << c.name << " (scripts/setup installs one)";
+            continue;
+        }
+        for (const int points : {26, 20, 12}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(points));
+            Show(c.text, points);
+            box().setCursorWidth(0);
+            const QImage picture = box().grab().toImage();
+            const QRgb paper = picture.pixel(picture.width() - 1, 0);
+            const auto [top, bottom] = InkRowSpan(picture, paper);
+            ASSERT_GE(bottom, 0) << "nothing drawn";
+            EXPECT_LT(box().y() + bottom, numberTop);
+        }
+    }
 }
 
 TEST_F(TextFitTest, TypingShrinksThePhraseAsItGrowsAndDeletingGrowsItBack)
