@@ -44,6 +44,7 @@ Announcer::Announcer(frmLeft& left, PageWindow& right) : left_(left), right_(rig
     notice_ = new Notice(&left);
     for (PageWindow* page : {static_cast<PageWindow*>(&left), &right}) {
         connect(page, &PageWindow::PageShown, this, &Announcer::AnnounceKeyboardPage);
+        connect(page, &PageWindow::keyboardTaken, this, [this, page] { taken_ = page; });
     }
     connect(&left, &frmLeft::BookOpened, this, &Announcer::AnnounceKeyboardPage);
 }
@@ -105,8 +106,10 @@ void Announcer::Send()
     if (keyboardPage_) {
         keyboardPage_ = false;
         const QWidget* focus = QApplication::focusWidget();
-        pending_ = PageWords(focus == right_.txtMain ? right_ : left_);
+        const PageWindow& page = taken_ != nullptr ? *taken_ : focus == right_.txtMain ? right_ : left_;
+        pending_ = PageWords(page);
     }
+    taken_ = nullptr;
     const QString words = std::exchange(pending_, QString());
     if (words.isEmpty()) {
         return;

@@ -44,5 +44,8 @@ private:
     QWidget* notice_;
     QString pending_;
     bool keyboardPage_ = false;
+    // The page the command gave the keyboard to, which the window system
+    // may not have activated yet when the command's words are sent.
+    const PageWindow* taken_ = nullptr;
     bool posted_ = false;
 };

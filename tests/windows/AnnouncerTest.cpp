@@ -115,15 +115,18 @@ TEST_F(AnnouncerTest, EachCommandSaysTheKeyboardsPageOnceWithItsFinalState)
     keys.Run(VirtualKey::Left, ShiftState::CtrlShift, true);
     EXPECT_EQ(Notices(), Words{"右ページ 3/6 p3"});
 
-    // The new page goes in on the left; the right page shows the page that
-    // was on the left.
+    // The new page goes in on the left and takes the keyboard: it is said,
+    // empty, even though the keyboard was on the right.
     keys.Run(VirtualKey::Insert, 0, true);
-    EXPECT_EQ(Notices(), Words{"右ページ 3/7 p2"});
+    EXPECT_EQ(Notices(), Words{"左ページ 2/7"});
 
     // The same words again are said again.
-    keys.Run(VirtualKey::Right, ShiftState::CtrlShift, true);
-    keys.Run(VirtualKey::Left, ShiftState::CtrlShift, true);
-    EXPECT_EQ(Notices(), Words{"右ページ 3/7 p2"});
+    GiveKeyboardTo(right);
+    for (int round = 0; round < 2; ++round) {
+        keys.Run(VirtualKey::Right, ShiftState::CtrlShift, true);
+        keys.Run(VirtualKey::Left, ShiftState::CtrlShift, true);
+        EXPECT_EQ(Notices(), Words{"右ページ 3/7 p2"}) << round;
+    }
 
     // The new, empty page goes again, and the opening steps back a page.
     GiveKeyboardTo(left);
