@@ -14,23 +14,10 @@
 
 namespace {
 
-using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+using XcbAtoms::Property;
+using XcbAtoms::Reply;
+using XcbAtoms::RootOf;
 
-Reply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-               xcb_atom_t type, uint32_t longs)
-{
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, property, type, 0, longs);
-    return Reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
-}
 
 // The running manager names itself on the window the root points to.
 bool ManagedByOpenbox(xcb_connection_t* connection, xcb_window_t window)

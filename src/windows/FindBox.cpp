@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "windows/BarUnderBook.h"
 #include "windows/TaskbarHint.h"
 #include "windows/TwipScale.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 // In twips, as the pages are laid out: the same 50 between the box and the
 // pages as between the two pages, the same 60 margin inside the frame.
-constexpr double Gap = 50;
 constexpr double Margin = 60;
 constexpr double Height = 630;
 constexpr double TextTop = 60;
@@ -76,9 +76,7 @@ void FindBox::ShowStatus(const QString& text)
 
 void FindBox::TakeBookColors()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, leftPage_.palette().color(QPalette::Window));
-    setPalette(palette);
+    ::TakeBookColors(*this, leftPage_);
 }
 
 // Under the pages, from the left page's left edge to the right page's right
@@ -86,11 +84,10 @@ void FindBox::TakeBookColors()
 void FindBox::FollowPages()
 {
     const TwipScale scale = TwipScale::Of(leftPage_);
-    const QRect left = leftPage_.geometry();
-    const QRect right = rightPage_.geometry();
-    const int width = std::max(left.width(), right.x() + right.width() - left.x());
-    const int height = scale.ToPixelsY(Height);
-    setGeometry(left.x(), left.y() + left.height() + scale.ToPixelsY(Gap), width, height);
+    const QRect bar = BarUnderBook(leftPage_, rightPage_, Height);
+    const int width = bar.width();
+    const int height = bar.height();
+    setGeometry(bar);
     lblBack_->setGeometry(0, 0, width, height);
     const int margin = scale.ToPixelsX(Margin);
     const int inner = width - 2 * margin;

@@ -13,28 +13,14 @@
 
 namespace {
 
-using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+using XcbAtoms::Property;
+using XcbAtoms::Reply;
+using XcbAtoms::RootOf;
 
 // A manager answers within milliseconds; on a loaded machine it may take a
 // good part of this, and a dialog that waits longer is placed as before.
 constexpr std::chrono::milliseconds AnswerTime{1500};
 constexpr unsigned long LookEveryMs = 5;
-
-Reply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-               xcb_atom_t type, uint32_t longs)
-{
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, property, type, 0, longs);
-    return Reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
-}
 
 // A bare X server, or a manager that never answers, would only cost the wait.
 bool ManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)

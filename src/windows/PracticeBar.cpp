@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "windows/BarUnderBook.h"
 #include "windows/TaskbarHint.h"
 #include "windows/TwipScale.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 // In twips, as the find box below the pages: 50 from the pages, the same
 // 60 margin inside the frame, one line of text.
-constexpr double Gap = 50;
 constexpr double Margin = 60;
 constexpr double Height = 400;
 constexpr double TextTop = 60;
@@ -71,19 +71,16 @@ QString PracticeBar::Text() const
 
 void PracticeBar::TakeBookColors()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, leftPage_.palette().color(QPalette::Window));
-    setPalette(palette);
+    ::TakeBookColors(*this, leftPage_);
 }
 
 void PracticeBar::FollowPages()
 {
     const TwipScale scale = TwipScale::Of(leftPage_);
-    const QRect left = leftPage_.geometry();
-    const QRect right = rightPage_.geometry();
-    const int width = std::max(left.width(), right.x() + right.width() - left.x());
-    const int height = scale.ToPixelsY(Height);
-    setGeometry(left.x(), left.y() + left.height() + scale.ToPixelsY(Gap), width, height);
+    const QRect bar = BarUnderBook(leftPage_, rightPage_, Height);
+    const int width = bar.width();
+    const int height = bar.height();
+    setGeometry(bar);
     lblBack_->setGeometry(0, 0, width, height);
     const int margin = scale.ToPixelsX(Margin);
     lblState->setGeometry(margin, scale.ToPixelsY(TextTop), width - 2 * margin, scale.ToPixelsY(TextHeight));
