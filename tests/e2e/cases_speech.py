@@ -48,6 +48,13 @@ def f9_speaks_the_page_into_the_sound_server(exe, _fixtures):
         check(1.0 <= seconds <= 3.0, "%.2f s of sound for %r" % (seconds, PHRASE))
         check(notice(session) is None, "a notice after speaking")
 
+        # A loaded sound server may still be playing the phrase; an F9 then
+        # would stop it instead of speaking the next page.
+        for attempt in range(20):
+            tail = record_for(session, "tail%d.wav" % attempt, 0.5, lambda: None)
+            if tail.stats()["Maximum amplitude"] < 0.01:
+                break
+
         # The long phrase, about seven seconds, turned to the left page and
         # stopped after a second and a half: from a moment after the second
         # F9 the monitor hears nothing.

@@ -123,8 +123,7 @@ class Session:
     def __exit__(self, exc_type, _exc, _tb):
         if exc_type is not None:
             self._keep_screen()
-        if self._looks is not None:
-            self._looks.close()
+        self._forget_looks()
         for process in reversed(self.processes):
             self._end(process)
         # What the bus started for others (an accessibility bus, a settings
@@ -164,7 +163,19 @@ class Session:
             env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         return env
 
+    def _forget_looks(self):
+        if self._looks is not None:
+            try:
+                self._looks.close()
+            except Exception:
+                # The X server may be gone: a case that ends it, or a crash.
+                pass
+            self._looks = None
+
     def _start_display(self):
+        # A display started anew (after a case ended the last one) needs a
+        # connection of its own.
+        self._forget_looks()
         read_end, write_end = os.pipe()
         process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
