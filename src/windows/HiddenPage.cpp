@@ -23,7 +23,7 @@ QColor Blend(const QColor& back, const QColor& ink, double share)
 
 }  // namespace
 
-HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window)
+HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window), textBox_(window.txtMain)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -78,12 +78,12 @@ void HiddenPage::SetCovered(bool covered)
 
 void HiddenPage::FollowTextBox()
 {
-    setGeometry(window_.txtMain->geometry());
+    setGeometry(textBox_->geometry());
 }
 
 bool HiddenPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_.txtMain) {
+    if (watched == textBox_) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

@@ -31,5 +31,8 @@ private:
     void Rename();
 
     PageWindow& window_;
+    // Events of the text box may still come while the window is being
+    // destroyed, when it is a PageWindow no longer.
+    QWidget* textBox_;
     bool covered_ = false;
 };
