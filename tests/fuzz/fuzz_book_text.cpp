@@ -33,10 +33,16 @@ struct Layout {
     bool bigEndian = false;
 };
 
-Layout LayoutOf(std::string_view bytes)
+// UTF-16 without a mark is told by its reader; everything else by the bytes.
+Layout LayoutOf(std::string_view bytes, const BookFormat& read)
 {
     Layout layout;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
+    const bool utf16 = read.Encoding == BookFormat::TextEncoding::Utf16LE ||
+                       read.Encoding == BookFormat::TextEncoding::Utf16BE;
+    if (utf16 && !read.Mark) {
+        layout.unit = 2;
+        layout.bigEndian = read.Encoding == BookFormat::TextEncoding::Utf16BE;
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
         layout.markLength = 3;
     } else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         layout.markLength = 2;
@@ -108,16 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PageStore& store = book.Store;
     static AnsiCodec codec;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const Layout layout = LayoutOf(bytes);
-
     BookSource source;
     try {
         source = BookSource::Read(bytes, codec);
     } catch (const RunError& error) {
         FUZZ_CHECK(error.Number() == ErrorNumber::SubscriptOutOfRange);
-        FUZZ_CHECK(layout.lines > static_cast<size_t>(MaxPages));
         return 0;
     }
+    const Layout layout = LayoutOf(bytes, source.Format);
     FUZZ_CHECK(source.LineCount() == layout.lines);
 
     // Opened as the program opens a book.

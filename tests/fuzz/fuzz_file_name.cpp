@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::u16string& path = file.Path();
     FUZZ_CHECK(!path.empty() && path.back() == separator);
     FUZZ_CHECK(file.Name().find(separator) == std::u16string::npos);
-    FUZZ_CHECK(file.Name().find(u'.') == std::u16string::npos);
+    // The name splits at its last dot: the extension holds that dot alone.
     FUZZ_CHECK(file.Extension().empty() || file.Extension().front() == u'.');
+    FUZZ_CHECK(file.Extension().find(u'.', 1) == std::u16string::npos);
     FUZZ_CHECK(file.Extension().find(separator) == std::u16string::npos);
 
     const std::u16string composed = file.FileName();
