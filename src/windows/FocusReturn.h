@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -19,9 +20,15 @@ protected:
 
 private:
     bool IsPage(const QObject* object) const;
-    void ReturnFocus();
+    void ReturnFocus(bool afterDialog);
+    void PageActivated(PageWindow* page);
+    void TakeBack();
 
     PageWindow& left_;
     PageWindow& right_;
     QPointer<PageWindow> lastPage_;
+    // The page given the keyboard back after a dialog, while the window
+    // manager may still hand it to a window of its own choosing.
+    QPointer<PageWindow> returned_;
+    QElapsedTimer returnedAt_;
 };
