@@ -84,6 +84,25 @@ def ocr(session, page):
     return " ".join(read.split())
 
 
+# A look through OCR costs seconds on a busy machine: a page drawn late may
+# leave time for one more look only with a deadline this long.
+OCR_TIMEOUT = 30.0
+
+
+def wait_reads(session, page, wanted, what):
+    """Waits until the page's text, read through OCR, passes wanted; the
+    failure tells what was read last."""
+    last = []
+
+    def probe():
+        last[:] = [ocr(session, page)]
+        return wanted(last[0])
+    try:
+        wait_for(probe, what, timeout=OCR_TIMEOUT)
+    except AssertionError:
+        raise AssertionError("timed out waiting for %s; the page read %r" % (what, last[0]))
+
+
 def pixels(session, page, part, colorspace="gray"):
     """The bytes of a part (x, y, width, height) of a page's text box."""
     x, y, width, height = part
@@ -98,8 +117,7 @@ def long_text_reads_whole(exe, _fixtures):
     """A phrase four times a page's line is drawn small enough to be read whole."""
     with Session(exe) as session:
         left, _ = open_book(session, write_book(session, [GRANTED, "当然と思う"]))
-        wait_for(lambda: ocr(session, left) == GRANTED,
-                 "the page to read %r" % GRANTED)
+        wait_reads(session, left, lambda read: read == GRANTED, "the page to read %r" % GRANTED)
         session.keys(left, "Escape")
         session.wait_program_end()
 
@@ -120,8 +138,8 @@ def long_meaning_shows_first_lines_and_more(exe, _fixtures):
     the mark that more follows; a short word beside it shows no mark."""
     with Session(exe) as session:
         left, right = open_book(session, write_book(session, [MEANING, "受ける"]))
-        wait_for(lambda: ocr(session, left).startswith("(v1,vt) (1) to receive"),
-                 "the meaning's first line to read")
+        wait_reads(session, left, lambda read: read.startswith("(v1,vt) (1) to receive"),
+                   "the meaning's first line to read")
         corner, rows = more_mark_x_rows(session, left)
         check(corner >= 8, "the more-mark shows (%d dark pixels in the corner)" % corner)
         check(rows >= 20, "several lines of the meaning show (%d rows hold ink)" % rows)
@@ -146,7 +164,7 @@ def find_keeps_the_leaf(exe, _fixtures):
         session.type_text(box, "blossom")
         session.keys(box, "Return")
         # The found word is selected, white on the highlight, on the right.
-        wait_for(lambda: ocr(session, left) == "cherry", "the found meaning's word on the left")
+        wait_reads(session, left, lambda read: read == "cherry", "the found meaning's word on the left")
         width, height = TEXT_BOX[2], TEXT_BOX[3]
         rgb = pixels(session, right, (0, 0, width, height), "RGB")
         highlight = sum(1 for i in range(0, len(rgb), 3) if rgb[i + 2] - rgb[i] > 80)
