@@ -22,36 +22,18 @@
 
 #include "platform/NativeName.h"
 #include "windows/Composition.h"
-#include "windows/TextFit.h"
 
 namespace {
 
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
 
-// How many fits a box keeps: the pages of a lesson turned back and forth,
-// whose measuring would cost more than the rest of their turns.
-constexpr int KeptFits = 256;
-
 // One notch of a mouse wheel.
 constexpr int WheelNotch = 120;
 
-// A paragraph break the user made is a line end of the page.
-char16_t FromBox(QChar c)
-{
-    return c == QChar::ParagraphSeparator ? u'\n' : c.unicode();
-}
-
-std::u16string FromBox(QStringView text)
-{
-    std::u16string page(static_cast<size_t>(text.size()), u'\0');
-    std::transform(text.begin(), text.end(), page.begin(), [](QChar c) { return FromBox(c); });
-    return page;
-}
-
 }  // namespace
 
-PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
+PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent), pageText_(*document()), fits_(*this)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,41 +54,19 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
             KeepCaretInView();
         }
     });
-    connect(document(), &QTextDocument::contentsChange, this, &PageTextBox::FollowChange);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) { pageText_.Follow(position, removed, added); });
 }
 
 void PageTextBox::ShowPageText(const std::u16string& text)
 {
     SetTextUnfitted(QString::fromStdU16String(text));
-    // CR LF would be one break of the document; a page read from a file
-    // holds neither.
-    if (static_cast<size_t>(document()->characterCount() - 1) == text.size()) {
-        pageText_ = text;
-    }
+    pageText_.Shown(text);
 }
 
 std::u16string PageTextBox::PageText() const
 {
-    if (static_cast<size_t>(document()->characterCount() - 1) != pageText_.size()) {
-        return FromBox(document()->toRawText());
-    }
-    return pageText_;
-}
-
-void PageTextBox::FollowChange(int position, int removed, int added)
-{
-    const QString box = document()->toRawText();
-    const size_t size = pageText_.size();
-    // The document's last paragraph end is no character of the page.
-    const size_t from = std::min(static_cast<size_t>(position), size);
-    const size_t oldEnd = std::min(static_cast<size_t>(position) + removed, size);
-    const size_t newEnd = std::min(static_cast<size_t>(position) + added, static_cast<size_t>(box.size()));
-    if (from > newEnd || size - (oldEnd - from) + (newEnd - from) != static_cast<size_t>(box.size())) {
-        pageText_ = FromBox(box);
-        return;
-    }
-    const QStringView typed = QStringView(box).mid(from, newEnd - from);
-    pageText_.replace(from, oldEnd - from, FromBox(typed));
+    return pageText_.Text();
 }
 
 void PageTextBox::ShowFont(const QFont& font, bool standIn)
@@ -127,12 +87,7 @@ void PageTextBox::FitFont()
     const double room = viewport()->height() - TextMargin;
     baseFont_ = namedFont_;
     if (standIn_) {
-        const QString key = MeasureKey(namedFont_) + QString::number(room);
-        auto found = fitted_.constFind(key);
-        if (found == fitted_.constEnd()) {
-            found = fitted_.insert(key, LineInk::FittedStandIn(namedFont_, this, room));
-        }
-        baseFont_ = *found;
+        baseFont_ = fits_.StandIn(namedFont_, room);
     }
     FitText();
 }
@@ -168,52 +123,20 @@ void PageTextBox::FitIfStale()
 void PageTextBox::FitText()
 {
     fitStale_ = false;
-    const QString text = document()->toPlainText();
     // The margin stays clear above and below the letters, so that the lowest
     // keep clear of the page number under the box.
     const double width = viewport()->width() - 2 * TextMargin;
     const double height = viewport()->height() - 2 * TextMargin;
-    const QString key = MeasureKey(baseFont_) + QString::number(width) + u'x' + QString::number(height)
-                        + u'/' + text;
-    auto fit = fits_.constFind(key);
-    if (fit == fits_.constEnd()) {
-        if (fits_.size() >= KeptFits) {
-            fits_.clear();
-        }
-        // The text's own marks may reach further than the letters measured
-        // for every page: the lowest must keep clear of the page number too.
-        const LineInk& letters = InkOf(baseFont_);
-        const LineInk own = LineInk::OfText(text, baseFont_, this);
-        const bool marks = own.Above > letters.Above + 0.5 || own.Below > letters.Below + 0.5;
-        const LineInk ink = letters.Joined(own);
-        const QFont font = TextFit::Fitted(text, baseFont_, ink, this, width, height, marks).Font;
-        const LineInk shown = font == baseFont_ ? ink : InkOf(font).Joined(LineInk::OfText(text, font, this));
-        fit = fits_.insert(key, {font, shown});
+    const TextFitCache::Fit& fit = fits_.Fitted(document()->toPlainText(), baseFont_, width, height);
+    if (document()->defaultFont() != fit.Font) {
+        document()->setDefaultFont(fit.Font);
     }
-    if (document()->defaultFont() != fit->Font) {
-        document()->setDefaultFont(fit->Font);
-    }
-    shownInk_ = fit->Ink;
-}
-
-const LineInk& PageTextBox::InkOf(const QFont& font)
-{
-    const QString key = MeasureKey(font);
-    auto ink = inks_.constFind(key);
-    if (ink == inks_.constEnd()) {
-        ink = inks_.insert(key, LineInk::Of(font, this));
-    }
-    return *ink;
+    shownInk_ = fit.Ink;
 }
 
 QFont PageTextBox::ShownFont() const
 {
     return document()->defaultFont();
-}
-
-QString PageTextBox::MeasureKey(const QFont& font) const
-{
-    return font.key() + u'/' + QString::number(logicalDpiY()) + u'/';
 }
 
 QRectF PageTextBox::CaretInk() const
