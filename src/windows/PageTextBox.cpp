@@ -3,17 +3,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPolygonF>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -33,7 +29,8 @@ constexpr int WheelNotch = 120;
 
 }  // namespace
 
-PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent), pageText_(*document()), fits_(*this)
+PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent), pageText_(*document()), fits_(*this),
+      scroll_(*this, shownInk_, TextMargin)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,137 +138,17 @@ QFont PageTextBox::ShownFont() const
 
 QRectF PageTextBox::CaretInk() const
 {
-    const QRectF caret = cursorRect();
-    const QTextBlock block = document()->findBlock(textCursor().position());
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr) {
-        return caret;
-    }
-    const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
-    const double scrolled = verticalScrollBar()->value();
-    const double middle = caret.center().y() + scrolled - blockRect.top();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        if (middle >= line.y() && middle < line.y() + line.height()) {
-            const LineInk& ink = shownInk_;
-            const double baseLine = blockRect.top() + line.y() + line.ascent() - scrolled;
-            return {caret.left(), baseLine - ink.Above, caret.width(), ink.Height()};
-        }
-    }
-    return caret;
-}
-
-std::vector<PageTextBox::InkSpan> PageTextBox::LineInks() const
-{
-    std::vector<InkSpan> lines;
-    const QAbstractTextDocumentLayout* documentLayout = document()->documentLayout();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (layout == nullptr) {
-            continue;
-        }
-        const double top = documentLayout->blockBoundingRect(block).top();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const double baseLine = top + line.y() + line.ascent();
-            lines.push_back({baseLine - shownInk_.Above, baseLine + shownInk_.Below});
-        }
-    }
-    return lines;
-}
-
-double PageTextBox::RoomAround(double inkHeight) const
-{
-    return std::max(0.0, std::min(TextMargin, (viewport()->height() - inkHeight) / 2));
+    return scroll_.CaretInk();
 }
 
 bool PageTextBox::MoreBelow() const
 {
-    const std::vector<InkSpan> lines = LineInks();
-    return !lines.empty()
-           && lines.back().Bottom > verticalScrollBar()->value() + viewport()->height() + 0.5;
+    return scroll_.MoreBelow();
 }
 
 void PageTextBox::KeepCaretInView()
 {
-    const QRectF ink = CaretInk();
-    QScrollBar* vertical = verticalScrollBar();
-    const double height = viewport()->height();
-    const double scrolled = vertical->value();
-    const double top = ink.top() + scrolled;
-    const double bottom = ink.bottom() + scrolled;
-    const std::vector<InkSpan> lines = LineInks();
-    double target = scrolled;
-    const double textTop = lines.empty() ? top : lines.front().Top;
-    const double textBottom = lines.empty() ? bottom : lines.back().Bottom;
-    if (textBottom - textTop <= height) {
-        // The whole text shows, as near the top as its letters allow.
-        const double room = RoomAround(textBottom - textTop);
-        target = std::max(textBottom + room - height, std::min(0.0, textTop - room));
-    } else if (ink.height() > height) {
-        target = (top + bottom - height) / 2;
-    } else {
-        const double room = RoomAround(ink.height());
-        // The first screen starts at the first line's letters.
-        const double first = std::max(0.0, textTop - RoomAround(shownInk_.Height()));
-        if (bottom + room <= first + height) {
-            target = first;
-        } else if (top - room < scrolled) {
-            target = top - room;
-        } else if (bottom + room > scrolled + height) {
-            // Down just far enough that the line at the top shows whole.
-            const double least = bottom + room - height;
-            target = top - room;
-            for (const InkSpan& line : lines) {
-                if (line.Top - room >= least) {
-                    target = std::min(target, line.Top - room);
-                }
-            }
-        }
-    }
-    vertical->setValue(static_cast<int>(std::round(target)));
-
-    // A letter wider than the box stands on a line of its own and reaches
-    // past its right edge.
-    QScrollBar* horizontal = horizontalScrollBar();
-    const double width = viewport()->width();
-    if (ink.left() < 0) {
-        horizontal->setValue(horizontal->value() + static_cast<int>(std::floor(ink.left())));
-    } else if (ink.right() > width) {
-        horizontal->setValue(horizontal->value() + static_cast<int>(std::ceil(ink.right() - width)));
-    }
-}
-
-void PageTextBox::ScrollLines(int count)
-{
-    const std::vector<InkSpan> lines = LineInks();
-    if (lines.empty() || count == 0) {
-        return;
-    }
-    // The places where a line's letters start at the top, down to where the
-    // last line's end at the bottom.
-    const double height = viewport()->height();
-    const double room = RoomAround(shownInk_.Height());
-    const double last = std::max(0.0, lines.back().Bottom + room - height);
-    std::vector<double> stops;
-    for (const InkSpan& line : lines) {
-        stops.push_back(std::clamp(line.Top - room, 0.0, last));
-    }
-    stops.push_back(last);
-    std::sort(stops.begin(), stops.end());
-    const double scrolled = verticalScrollBar()->value();
-    int at = 0;
-    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
-        if (stops[i] <= scrolled + 0.5) {
-            at = i;
-        }
-    }
-    // From between two stops, a step up goes to the one just above.
-    if (count < 0 && stops[at] < scrolled - 0.5) {
-        ++count;
-    }
-    at = std::clamp(at + count, 0, static_cast<int>(stops.size()) - 1);
-    verticalScrollBar()->setValue(static_cast<int>(std::round(stops[at])));
+    scroll_.KeepCaretInView();
 }
 
 void PageTextBox::wheelEvent(QWheelEvent* event)
@@ -279,7 +156,7 @@ void PageTextBox::wheelEvent(QWheelEvent* event)
     wheelRest_ += event->angleDelta().y();
     const int notches = wheelRest_ / WheelNotch;
     wheelRest_ -= notches * WheelNotch;
-    ScrollLines(-notches);
+    scroll_.ScrollLines(-notches);
     event->accept();
 }
 

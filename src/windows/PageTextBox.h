@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <QTextEdit>
 #include <QStringList>
 
+#include "windows/InkScroll.h"
 #include "windows/KeptPageText.h"
 #include "windows/LineInk.h"
 #include "windows/TextFitCache.h"
@@ -87,18 +87,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The reach of one line's letters, in the document's coordinates.
-    struct InkSpan {
-        double Top = 0;
-        double Bottom = 0;
-    };
-
     bool AcceptFiles(QDropEvent* event) const;
     void FitFont();
     void FitText();
-    std::vector<InkSpan> LineInks() const;
-    double RoomAround(double inkHeight) const;
-    void ScrollLines(int count);
     void DrawMoreMark();
 
     KeptPageText pageText_;
@@ -114,4 +105,5 @@ private:
     bool fitPosted_ = false;
     TextFitCache fits_;
     LineInk shownInk_;
+    InkScroll scroll_;
 };
