@@ -6,19 +6,12 @@ import os
 from accessibility import AccessibilityBus, find, nodes
 from book import new_style_file
 from cases_book import open_book
-from cases_drop import drag_file, read_report, start_drag_source
-from cases_encoding import read
+from cases_drop import drop_on
+from cases_encoding import read, write_book
 from harness import Session, check, wait_for
-from places import CLOSED, OPENED, cover_point, text_point
+from places import CLOSED, OPENED, cover_point
 
 LONG_MEANING = "一生に一度だけの機会だと心得て、主人も客も互いに誠意を尽くして向き合うべきだという茶道の教え"
-
-
-def _write(session, name, data):
-    path = session.work_file(name)
-    with open(path, "wb") as list_file:
-        list_file.write(data)
-    return path
 
 
 def _shown_pages(bus):
@@ -69,7 +62,7 @@ def word_list_opens_from_the_command_line(exe, _fixtures):
     with Session(exe) as session, AccessibilityBus(session) as bus:
         rows = ["猫\tねこ", "犬", "一期一会\t" + LONG_MEANING, "本\tほん\t書物"]
         original = "".join(row + "\r\n" for row in rows).encode("cp932")
-        path = _write(session, "words.tsv", original)
+        path = write_book(session, "words.tsv", original)
         session.start_program(path)
         bus.listen(session.program.pid)
         session.wait_dialog()
@@ -105,16 +98,10 @@ def word_list_dropped_on_a_page(exe, _fixtures):
         text = ('"apple, red",りんご\r\n"say ""hi""",挨拶\r\n'
                 '사랑,"love, affection"\r\n"two\r\nlines",二行\r\n')
         original = b"\xff\xfe" + text.encode("utf-16-le")
-        path = _write(session, "words.csv", original)
-        session.start_program()
+        path = write_book(session, "words.csv", original)
+        left, _ = open_book(session)
         bus.listen(session.program.pid)
-        cover, = session.wait_pages(CLOSED)
-        session.press(*cover_point(cover))
-        left, _ = session.wait_pages(OPENED)
-        process, source = start_drag_source(session, path)
-        drag_file(session, source, text_point(left))
-        report = read_report(process)
-        check(report == "drag-end", "the drag ended with %r" % report)
+        drop_on(session, left, path)
         _wait_shown(bus, "apple, red", "りんご")
         check(session.no_dialog(), "a message box after the drop")
         session.keys(left, "ctrl+Right")
@@ -136,7 +123,7 @@ def book_exported_as_tsv(exe, _fixtures):
     a leaf; the book itself writes nothing and End asks nothing."""
     with Session(exe) as session:
         original = "café\tコーヒー\n사랑\t愛\n😀\tsmile\tlaugh\n".encode("utf-8")
-        path = _write(session, "linux.tsv", original)
+        path = write_book(session, "linux.tsv", original)
         left, _ = open_book(session, path)
         check(session.no_dialog(), "a message box on opening the list")
         session.keys(left, "ctrl+shift+e")
