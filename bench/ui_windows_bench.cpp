@@ -5,7 +5,6 @@
 // page's line (/1), which the pages draw smaller to show whole.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTextEdit>
 
 #include <vector>
@@ -132,15 +131,3 @@ void BareTextBoxUpdates(benchmark::State& state)
 BENCHMARK(BareTextBoxUpdates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "windows/LineInk.h"
+#include "windows/TextLines.h"
 
 namespace {
 
@@ -58,25 +59,15 @@ QStringList CoverButton::CaptionLines() const
     const QString name = Name(text());
     const double width = CaptionWidth();
     const int most = CaptionLineCount();
-    QTextLayout layout(name, font(), this);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
     QStringList lines;
     int lastStart = 0;
     int next = 0;
-    layout.beginLayout();
-    while (lines.size() < most) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(width);
+    LayOutLines(name, font(), this, QTextOption::WrapAtWordBoundaryOrAnywhere, width, [&](const QTextLine& line) {
         lines.append(name.mid(line.textStart(), line.textLength()).trimmed());
         lastStart = line.textStart();
         next = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
+        return lines.size() < most;
+    });
     if (next < name.size() && !lines.isEmpty()) {
         // What did not fit, from the last line on, ends in "…".
         lines.back() = QFontMetricsF(font(), this).elidedText(name.mid(lastStart), Qt::ElideRight, width);

@@ -7,15 +7,11 @@
 
 #include <algorithm>
 
-#include "windows/BarUnderBook.h"
-#include "windows/TaskbarHint.h"
 #include "windows/TwipScale.h"
 
 namespace {
 
-// In twips, as the pages are laid out: the same 50 between the box and the
-// pages as between the two pages, the same 60 margin inside the frame.
-constexpr double Margin = 60;
+// In twips, as the pages are laid out.
 constexpr double Height = 630;
 constexpr double TextTop = 60;
 constexpr double TextHeight = 315;
@@ -25,23 +21,10 @@ constexpr double StatusHeight = 180;
 }  // namespace
 
 FindBox::FindBox(QWidget& leftPage, QWidget& rightPage)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), leftPage_(leftPage), rightPage_(rightPage)
+    : BarWindow(leftPage, rightPage, QStringLiteral("検索"), Height)
 {
-    setAutoFillBackground(true);
-    setWindowTitle(QStringLiteral("検索"));
-    createFrame();
     createTextBox();
     createStatusLine();
-    TaskbarHint::Install(*this);
-    leftPage_.installEventFilter(this);
-    rightPage_.installEventFilter(this);
-}
-
-void FindBox::createFrame()
-{
-    lblBack_ = new QLabel(this);
-    lblBack_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblBack_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void FindBox::createTextBox()
@@ -60,11 +43,7 @@ void FindBox::createStatusLine()
 
 void FindBox::Open()
 {
-    TakeBookColors();
-    FollowPages();
-    show();
-    raise();
-    activateWindow();
+    ShowUnderBook();
     txtFind->setFocus(Qt::OtherFocusReason);
     txtFind->selectAll();
 }
@@ -74,21 +53,8 @@ void FindBox::ShowStatus(const QString& text)
     lblStatus->setText(text);
 }
 
-void FindBox::TakeBookColors()
+void FindBox::LayOut(const TwipScale& scale, int width)
 {
-    ::TakeBookColors(*this, leftPage_);
-}
-
-// Under the pages, from the left page's left edge to the right page's right
-// edge, laid out again at the scale of the screen the book is on.
-void FindBox::FollowPages()
-{
-    const TwipScale scale = TwipScale::Of(leftPage_);
-    const QRect bar = BarUnderBook(leftPage_, rightPage_, Height);
-    const int width = bar.width();
-    const int height = bar.height();
-    setGeometry(bar);
-    lblBack_->setGeometry(0, 0, width, height);
     const int margin = scale.ToPixelsX(Margin);
     const int inner = width - 2 * margin;
     txtFind->setGeometry(margin, scale.ToPixelsY(TextTop), inner, scale.ToPixelsY(TextHeight));
@@ -107,16 +73,7 @@ bool FindBox::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         return FindKey(key.key(), key.modifiers());
     }
-    // A drag moves the left page first and the right one after it: the box
-    // follows both moves.
-    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if ((watched == &leftPage_ || watched == &rightPage_) && moved && isVisible()) {
-        FollowPages();
-    } else if (watched == &rightPage_ && event->type() == QEvent::Hide) {
-        // The book has closed (or the program ends): only the cover is left.
-        hide();
-    }
-    return false;
+    return BarWindow::eventFilter(watched, event);
 }
 
 bool FindBox::FindKey(int key, Qt::KeyboardModifiers modifiers)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/BarWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QLineEdit;
 // below the two pages, as wide as both, moving with them and leaving when
 // the book is closed. It holds the word to find and a line saying what the
 // last search found. Not modal: the pages take typing while it is open.
-class FindBox : public QWidget {
+class FindBox : public BarWindow {
     Q_OBJECT
 public:
     FindBox(QWidget& leftPage, QWidget& rightPage);
@@ -30,16 +30,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void LayOut(const TwipScale& scale, int width) override;
 
 private:
-    void createFrame();
     void createTextBox();
     void createStatusLine();
-    void FollowPages();
-    void TakeBookColors();
     bool FindKey(int key, Qt::KeyboardModifiers modifiers);
-
-    QWidget& leftPage_;
-    QWidget& rightPage_;
-    QLabel* lblBack_ = nullptr;
 };

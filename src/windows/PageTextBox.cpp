@@ -3,17 +3,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPolygonF>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -22,36 +18,19 @@
 
 #include "platform/NativeName.h"
 #include "windows/Composition.h"
-#include "windows/TextFit.h"
 
 namespace {
 
 // The room the box keeps around its text, as far as the box has room for it.
 constexpr double TextMargin = 2;
 
-// How many fits a box keeps: the pages of a lesson turned back and forth,
-// whose measuring would cost more than the rest of their turns.
-constexpr int KeptFits = 256;
-
 // One notch of a mouse wheel.
 constexpr int WheelNotch = 120;
 
-// A paragraph break the user made is a line end of the page.
-char16_t FromBox(QChar c)
-{
-    return c == QChar::ParagraphSeparator ? u'\n' : c.unicode();
-}
-
-std::u16string FromBox(QStringView text)
-{
-    std::u16string page(static_cast<size_t>(text.size()), u'\0');
-    std::transform(text.begin(), text.end(), page.begin(), [](QChar c) { return FromBox(c); });
-    return page;
-}
-
 }  // namespace
 
-PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
+PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent), pageText_(*document()), fits_(*this),
+      scroll_(*this, shownInk_, TextMargin)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,41 +51,19 @@ PageTextBox::PageTextBox(QWidget* parent) : QTextEdit(parent)
             KeepCaretInView();
         }
     });
-    connect(document(), &QTextDocument::contentsChange, this, &PageTextBox::FollowChange);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) { pageText_.Follow(position, removed, added); });
 }
 
 void PageTextBox::ShowPageText(const std::u16string& text)
 {
     SetTextUnfitted(QString::fromStdU16String(text));
-    // CR LF would be one break of the document; a page read from a file
-    // holds neither.
-    if (static_cast<size_t>(document()->characterCount() - 1) == text.size()) {
-        pageText_ = text;
-    }
+    pageText_.Shown(text);
 }
 
 std::u16string PageTextBox::PageText() const
 {
-    if (static_cast<size_t>(document()->characterCount() - 1) != pageText_.size()) {
-        return FromBox(document()->toRawText());
-    }
-    return pageText_;
-}
-
-void PageTextBox::FollowChange(int position, int removed, int added)
-{
-    const QString box = document()->toRawText();
-    const size_t size = pageText_.size();
-    // The document's last paragraph end is no character of the page.
-    const size_t from = std::min(static_cast<size_t>(position), size);
-    const size_t oldEnd = std::min(static_cast<size_t>(position) + removed, size);
-    const size_t newEnd = std::min(static_cast<size_t>(position) + added, static_cast<size_t>(box.size()));
-    if (from > newEnd || size - (oldEnd - from) + (newEnd - from) != static_cast<size_t>(box.size())) {
-        pageText_ = FromBox(box);
-        return;
-    }
-    const QStringView typed = QStringView(box).mid(from, newEnd - from);
-    pageText_.replace(from, oldEnd - from, FromBox(typed));
+    return pageText_.Text();
 }
 
 void PageTextBox::ShowFont(const QFont& font, bool standIn)
@@ -127,12 +84,7 @@ void PageTextBox::FitFont()
     const double room = viewport()->height() - TextMargin;
     baseFont_ = namedFont_;
     if (standIn_) {
-        const QString key = MeasureKey(namedFont_) + QString::number(room);
-        auto found = fitted_.constFind(key);
-        if (found == fitted_.constEnd()) {
-            found = fitted_.insert(key, LineInk::FittedStandIn(namedFont_, this, room));
-        }
-        baseFont_ = *found;
+        baseFont_ = fits_.StandIn(namedFont_, room);
     }
     FitText();
 }
@@ -168,42 +120,15 @@ void PageTextBox::FitIfStale()
 void PageTextBox::FitText()
 {
     fitStale_ = false;
-    const QString text = document()->toPlainText();
     // The margin stays clear above and below the letters, so that the lowest
     // keep clear of the page number under the box.
     const double width = viewport()->width() - 2 * TextMargin;
     const double height = viewport()->height() - 2 * TextMargin;
-    const QString key = MeasureKey(baseFont_) + QString::number(width) + u'x' + QString::number(height)
-                        + u'/' + text;
-    auto fit = fits_.constFind(key);
-    if (fit == fits_.constEnd()) {
-        if (fits_.size() >= KeptFits) {
-            fits_.clear();
-        }
-        // The text's own marks may reach further than the letters measured
-        // for every page: the lowest must keep clear of the page number too.
-        const LineInk& letters = InkOf(baseFont_);
-        const LineInk own = LineInk::OfText(text, baseFont_, this);
-        const bool marks = own.Above > letters.Above + 0.5 || own.Below > letters.Below + 0.5;
-        const LineInk ink = letters.Joined(own);
-        const QFont font = TextFit::Fitted(text, baseFont_, ink, this, width, height, marks).Font;
-        const LineInk shown = font == baseFont_ ? ink : InkOf(font).Joined(LineInk::OfText(text, font, this));
-        fit = fits_.insert(key, {font, shown});
+    const TextFitCache::Fit& fit = fits_.Fitted(document()->toPlainText(), baseFont_, width, height);
+    if (document()->defaultFont() != fit.Font) {
+        document()->setDefaultFont(fit.Font);
     }
-    if (document()->defaultFont() != fit->Font) {
-        document()->setDefaultFont(fit->Font);
-    }
-    shownInk_ = fit->Ink;
-}
-
-const LineInk& PageTextBox::InkOf(const QFont& font)
-{
-    const QString key = MeasureKey(font);
-    auto ink = inks_.constFind(key);
-    if (ink == inks_.constEnd()) {
-        ink = inks_.insert(key, LineInk::Of(font, this));
-    }
-    return *ink;
+    shownInk_ = fit.Ink;
 }
 
 QFont PageTextBox::ShownFont() const
@@ -211,144 +136,19 @@ QFont PageTextBox::ShownFont() const
     return document()->defaultFont();
 }
 
-QString PageTextBox::MeasureKey(const QFont& font) const
-{
-    return font.key() + u'/' + QString::number(logicalDpiY()) + u'/';
-}
-
 QRectF PageTextBox::CaretInk() const
 {
-    const QRectF caret = cursorRect();
-    const QTextBlock block = document()->findBlock(textCursor().position());
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr) {
-        return caret;
-    }
-    const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
-    const double scrolled = verticalScrollBar()->value();
-    const double middle = caret.center().y() + scrolled - blockRect.top();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        if (middle >= line.y() && middle < line.y() + line.height()) {
-            const LineInk& ink = shownInk_;
-            const double baseLine = blockRect.top() + line.y() + line.ascent() - scrolled;
-            return {caret.left(), baseLine - ink.Above, caret.width(), ink.Height()};
-        }
-    }
-    return caret;
-}
-
-std::vector<PageTextBox::InkSpan> PageTextBox::LineInks() const
-{
-    std::vector<InkSpan> lines;
-    const QAbstractTextDocumentLayout* documentLayout = document()->documentLayout();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (layout == nullptr) {
-            continue;
-        }
-        const double top = documentLayout->blockBoundingRect(block).top();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const double baseLine = top + line.y() + line.ascent();
-            lines.push_back({baseLine - shownInk_.Above, baseLine + shownInk_.Below});
-        }
-    }
-    return lines;
-}
-
-double PageTextBox::RoomAround(double inkHeight) const
-{
-    return std::max(0.0, std::min(TextMargin, (viewport()->height() - inkHeight) / 2));
+    return scroll_.CaretInk();
 }
 
 bool PageTextBox::MoreBelow() const
 {
-    const std::vector<InkSpan> lines = LineInks();
-    return !lines.empty()
-           && lines.back().Bottom > verticalScrollBar()->value() + viewport()->height() + 0.5;
+    return scroll_.MoreBelow();
 }
 
 void PageTextBox::KeepCaretInView()
 {
-    const QRectF ink = CaretInk();
-    QScrollBar* vertical = verticalScrollBar();
-    const double height = viewport()->height();
-    const double scrolled = vertical->value();
-    const double top = ink.top() + scrolled;
-    const double bottom = ink.bottom() + scrolled;
-    const std::vector<InkSpan> lines = LineInks();
-    double target = scrolled;
-    const double textTop = lines.empty() ? top : lines.front().Top;
-    const double textBottom = lines.empty() ? bottom : lines.back().Bottom;
-    if (textBottom - textTop <= height) {
-        // The whole text shows, as near the top as its letters allow.
-        const double room = RoomAround(textBottom - textTop);
-        target = std::max(textBottom + room - height, std::min(0.0, textTop - room));
-    } else if (ink.height() > height) {
-        target = (top + bottom - height) / 2;
-    } else {
-        const double room = RoomAround(ink.height());
-        // The first screen starts at the first line's letters.
-        const double first = std::max(0.0, textTop - RoomAround(shownInk_.Height()));
-        if (bottom + room <= first + height) {
-            target = first;
-        } else if (top - room < scrolled) {
-            target = top - room;
-        } else if (bottom + room > scrolled + height) {
-            // Down just far enough that the line at the top shows whole.
-            const double least = bottom + room - height;
-            target = top - room;
-            for (const InkSpan& line : lines) {
-                if (line.Top - room >= least) {
-                    target = std::min(target, line.Top - room);
-                }
-            }
-        }
-    }
-    vertical->setValue(static_cast<int>(std::round(target)));
-
-    // A letter wider than the box stands on a line of its own and reaches
-    // past its right edge.
-    QScrollBar* horizontal = horizontalScrollBar();
-    const double width = viewport()->width();
-    if (ink.left() < 0) {
-        horizontal->setValue(horizontal->value() + static_cast<int>(std::floor(ink.left())));
-    } else if (ink.right() > width) {
-        horizontal->setValue(horizontal->value() + static_cast<int>(std::ceil(ink.right() - width)));
-    }
-}
-
-void PageTextBox::ScrollLines(int count)
-{
-    const std::vector<InkSpan> lines = LineInks();
-    if (lines.empty() || count == 0) {
-        return;
-    }
-    // The places where a line's letters start at the top, down to where the
-    // last line's end at the bottom.
-    const double height = viewport()->height();
-    const double room = RoomAround(shownInk_.Height());
-    const double last = std::max(0.0, lines.back().Bottom + room - height);
-    std::vector<double> stops;
-    for (const InkSpan& line : lines) {
-        stops.push_back(std::clamp(line.Top - room, 0.0, last));
-    }
-    stops.push_back(last);
-    std::sort(stops.begin(), stops.end());
-    const double scrolled = verticalScrollBar()->value();
-    int at = 0;
-    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
-        if (stops[i] <= scrolled + 0.5) {
-            at = i;
-        }
-    }
-    // From between two stops, a step up goes to the one just above.
-    if (count < 0 && stops[at] < scrolled - 0.5) {
-        ++count;
-    }
-    at = std::clamp(at + count, 0, static_cast<int>(stops.size()) - 1);
-    verticalScrollBar()->setValue(static_cast<int>(std::round(stops[at])));
+    scroll_.KeepCaretInView();
 }
 
 void PageTextBox::wheelEvent(QWheelEvent* event)
@@ -356,7 +156,7 @@ void PageTextBox::wheelEvent(QWheelEvent* event)
     wheelRest_ += event->angleDelta().y();
     const int notches = wheelRest_ / WheelNotch;
     wheelRest_ -= notches * WheelNotch;
-    ScrollLines(-notches);
+    scroll_.ScrollLines(-notches);
     event->accept();
 }
 

@@ -2,13 +2,14 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <QTextEdit>
-#include <QHash>
 #include <QStringList>
 
+#include "windows/InkScroll.h"
+#include "windows/KeptPageText.h"
 #include "windows/LineInk.h"
+#include "windows/TextFitCache.h"
 
 // The text box of a page: one line of the book, so pasted line breaks become
 // blanks; files dropped on it are handed on as names, copied, never moved.
@@ -86,29 +87,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The reach of one line's letters, in the document's coordinates.
-    struct InkSpan {
-        double Top = 0;
-        double Bottom = 0;
-    };
-
     bool AcceptFiles(QDropEvent* event) const;
-    void FollowChange(int position, int removed, int added);
     void FitFont();
     void FitText();
-    const LineInk& InkOf(const QFont& font);
-    std::vector<InkSpan> LineInks() const;
-    double RoomAround(double inkHeight) const;
-    void ScrollLines(int count);
     void DrawMoreMark();
-    QString MeasureKey(const QFont& font) const;
 
-    // The page's own text. The document turns a few characters (U+2029,
-    // U+FDD0, U+FDD1, CR, LF) into paragraph breaks, which would come back as
-    // line ends and split the page in the file. Each character stays one
-    // position of the document, so edits are followed position by position
-    // and what the user did not touch is kept.
-    std::u16string pageText_;
+    KeptPageText pageText_;
     bool composing_ = false;
     std::function<void()> resetInputMethod_;
     QFont namedFont_;
@@ -119,16 +103,7 @@ private:
     bool holdingFit_ = false;
     bool fitStale_ = false;
     bool fitPosted_ = false;
-    // Measuring letters costs more than the rest of a page turn, so the
-    // measures are kept by the font's key, the screen's density and, for the
-    // fitted font, the box's room: a book holds a few fonts, shown in turn.
-    QHash<QString, QFont> fitted_;
-    QHash<QString, LineInk> inks_;
+    TextFitCache fits_;
     LineInk shownInk_;
-    // The fits of the pages last shown, by text, font and room.
-    struct Fit {
-        QFont Font;
-        LineInk Ink;
-    };
-    QHash<QString, Fit> fits_;
+    InkScroll scroll_;
 };

@@ -1,20 +1,15 @@
 #include "windows/PracticeBar.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
 
-#include "windows/BarUnderBook.h"
-#include "windows/TaskbarHint.h"
 #include "windows/TwipScale.h"
 
 namespace {
 
-// In twips, as the find box below the pages: 50 from the pages, the same
-// 60 margin inside the frame, one line of text.
-constexpr double Margin = 60;
+// In twips, as the find box below the pages: one line of text.
 constexpr double Height = 400;
 constexpr double TextTop = 60;
 constexpr double TextHeight = 280;
@@ -22,23 +17,10 @@ constexpr double TextHeight = 280;
 }  // namespace
 
 PracticeBar::PracticeBar(QWidget& leftPage, QWidget& rightPage)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), leftPage_(leftPage), rightPage_(rightPage)
+    : BarWindow(leftPage, rightPage, QStringLiteral("練習"), Height)
 {
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(QStringLiteral("練習"));
-    createFrame();
     createStateLine();
-    TaskbarHint::Install(*this);
-    leftPage_.installEventFilter(this);
-    rightPage_.installEventFilter(this);
-}
-
-void PracticeBar::createFrame()
-{
-    lblBack_ = new QLabel(this);
-    lblBack_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblBack_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PracticeBar::createStateLine()
@@ -49,11 +31,7 @@ void PracticeBar::createStateLine()
 
 void PracticeBar::Open()
 {
-    TakeBookColors();
-    FollowPages();
-    show();
-    raise();
-    activateWindow();
+    ShowUnderBook();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -69,19 +47,8 @@ QString PracticeBar::Text() const
     return lblState->text();
 }
 
-void PracticeBar::TakeBookColors()
+void PracticeBar::LayOut(const TwipScale& scale, int width)
 {
-    ::TakeBookColors(*this, leftPage_);
-}
-
-void PracticeBar::FollowPages()
-{
-    const TwipScale scale = TwipScale::Of(leftPage_);
-    const QRect bar = BarUnderBook(leftPage_, rightPage_, Height);
-    const int width = bar.width();
-    const int height = bar.height();
-    setGeometry(bar);
-    lblBack_->setGeometry(0, 0, width, height);
     const int margin = scale.ToPixelsX(Margin);
     lblState->setGeometry(margin, scale.ToPixelsY(TextTop), width - 2 * margin, scale.ToPixelsY(TextHeight));
     QFont font = lblState->font();
@@ -89,16 +56,12 @@ void PracticeBar::FollowPages()
     lblState->setFont(font);
 }
 
-bool PracticeBar::eventFilter(QObject* watched, QEvent* event)
+void PracticeBar::BookClosed()
 {
-    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if ((watched == &leftPage_ || watched == &rightPage_) && moved && isVisible()) {
-        FollowPages();
-    } else if (watched == &rightPage_ && event->type() == QEvent::Hide && isVisible()) {
-        // The book has closed (or the program ends): the round with it.
+    // The round ends with the book.
+    if (isVisible()) {
         emit endRequested();
     }
-    return false;
 }
 
 void PracticeBar::keyPressEvent(QKeyEvent* event)

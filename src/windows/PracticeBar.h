@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/BarWindow.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ class QLabel;
 // round, so that Esc ends the round here and stays the End command on a
 // page. Its text is its accessible name too, so that a screen reader
 // announces each change where the keyboard is.
-class PracticeBar : public QWidget {
+class PracticeBar : public BarWindow {
     Q_OBJECT
 public:
     PracticeBar(QWidget& leftPage, QWidget& rightPage);
@@ -28,16 +28,10 @@ signals:
     void endRequested();              // F6 or Esc
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void LayOut(const TwipScale& scale, int width) override;
+    void BookClosed() override;
 
 private:
-    void createFrame();
     void createStateLine();
-    void FollowPages();
-    void TakeBookColors();
-
-    QWidget& leftPage_;
-    QWidget& rightPage_;
-    QLabel* lblBack_ = nullptr;
 };

@@ -3,10 +3,11 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+
+#include "windows/TextLines.h"
 
 namespace {
 
@@ -26,17 +27,11 @@ TextFit::Measure TextFit::MeasureAt(const QString& text, const QFont& font, doub
 {
     // Laid out as the page's document lays it out, but breaking only where
     // the script allows, so that a word cut in two shows as too wide.
-    QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     Measure measure;
     double y = 0;
     double firstTop = 0;
     double lastBottom = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+    LayOutLines(text, font, device, QTextOption::WordWrap, width, [&](const QTextLine& line) {
         if (line.naturalTextWidth() > width) {
             measure.Narrow = false;
         }
@@ -46,8 +41,8 @@ TextFit::Measure TextFit::MeasureAt(const QString& text, const QFont& font, doub
         lastBottom = y + line.ascent() + ink.Below * scale;
         y += line.height();
         ++measure.Lines;
-    }
-    layout.endLayout();
+        return true;
+    });
     measure.InkSpan = lastBottom - firstTop;
     return measure;
 }

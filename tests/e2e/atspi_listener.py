@@ -4,6 +4,7 @@ Runs as its own process on the session's AT-SPI bus, listening to the events
 a screen reader listens to, and answers one JSON line per command line:
 
   tree             the program's windows and controls, as nested nodes
+                   (a text control with its text)
   events           the events seen since the last such command
   menu             the items of a popup menu shown since the last such
                    command, or null
@@ -38,10 +39,19 @@ def _actions(accessible):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def _text(accessible):
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
 def _node(accessible, depth=0):
     node = {"role": accessible.getRoleName(), "name": accessible.name,
             "description": accessible.description, "states": _states(accessible),
             "actions": _actions(accessible), "children": []}
+    if node["role"] == "text":
+        node["text"] = _text(accessible)
     if depth < 8:
         node["children"] = [_node(child, depth + 1) for child in accessible if child is not None]
     return node

@@ -9,7 +9,7 @@ import time
 import cases_book
 from book import BookModel
 from harness import DEFAULT_TIMEOUT, Failure, Session, check, wait_for
-from places import CLOSED, OPENED, cover_point, text_point
+from places import text_point
 
 SOURCE_PLACE = (600, 100)
 
@@ -50,6 +50,16 @@ def drag_file(session, source, target, steps=10):
         session.xdotool("mouseup", "1")
 
 
+def drop_on(session, page, *paths):
+    """Drags files from another program onto a page; returns the drag
+    source's process once its drag has ended there."""
+    process, source = start_drag_source(session, *paths)
+    drag_file(session, source, text_point(page))
+    report = read_report(process)
+    check(report == "drag-end", "the drag ended with %r" % report)
+    return process
+
+
 def drop_opens_the_book(exe, fixtures):
     """A book file dropped on the left page of a new book opens there: typing
     into its first page and Ctrl+S save into the dropped file. Of two books
@@ -57,14 +67,8 @@ def drop_opens_the_book(exe, fixtures):
     with Session(exe) as session:
         path = cases_book.copy_sample(session, fixtures)
         expected = BookModel.from_files(path, path[:-4] + ".kdt")
-        session.start_program()
-        cover, = session.wait_pages(CLOSED)
-        session.press(*cover_point(cover))
-        left, right = session.wait_pages(OPENED)
-        process, source = start_drag_source(session, path)
-        drag_file(session, source, text_point(left))
-        report = read_report(process)
-        check(report == "drag-end", "the drag ended with %r" % report)
+        left, right = cases_book.open_book(session)
+        process = drop_on(session, left, path)
         check(session.no_dialog(), "a message box after the drop")
         cases_book.replace_text(session, left, "dropped")
         session.keys(left, "ctrl+s")
@@ -79,10 +83,7 @@ def drop_opens_the_book(exe, fixtures):
         first = cases_book.copy_sample(session, fixtures, "first")
         second = cases_book.copy_sample(session, fixtures, "second")
         second_before = BookModel.from_files(second, second[:-4] + ".kdt")
-        process, source = start_drag_source(session, first, second)
-        drag_file(session, source, text_point(right))
-        report = read_report(process)
-        check(report == "drag-end", "the second drag ended with %r" % report)
+        process = drop_on(session, right, first, second)
         check(session.no_dialog(), "a message box after the second drop")
         expected = BookModel.from_files(first, first[:-4] + ".kdt")
         cases_book.replace_text(session, left, "first of two")

@@ -68,23 +68,35 @@ def recover_and_save(session, path, expected):
     session.wait_program_end()
 
 
+def typed_into_sample(session, fixtures, word):
+    """The sample book opened with word typed on its first page: returns the
+    book's path, its bytes before the typing, the book the save must give and
+    the two page windows."""
+    path = copy_sample(session, fixtures)
+    with open(path, "rb") as text:
+        before = text.read()
+    expected = BookModel.from_files(path, path[:-4] + ".kdt")
+    pages = open_book(session, path)
+    replace_text(session, pages[0], word)
+    expected.set_text(1, word)
+    return path, before, expected, pages
+
+
+def check_untouched(path, before, what):
+    with open(path, "rb") as text:
+        check(text.read() == before, what)
+
+
 def ended_by(signal_number):
     def case(exe, fixtures):
         """The signal writes the copy at once and the settings, ends cleanly and
         leaves the book as it was; the next start offers the copy back."""
         with Session(exe) as session:
-            path = copy_sample(session, fixtures)
-            with open(path, "rb") as text:
-                before = text.read()
-            expected = BookModel.from_files(path, path[:-4] + ".kdt")
-            left, _ = open_book(session, path)
-            replace_text(session, left, "signalled")
-            expected.set_text(1, "signalled")
+            path, before, expected, _ = typed_into_sample(session, fixtures, "signalled")
             # At once: the copy must come from the signal, not from the timer.
             session.program.send_signal(signal_number)
             session.wait_program_end()
-            with open(path, "rb") as text:
-                check(text.read() == before, "the book was written without the user's answer")
+            check_untouched(path, before, "the book was written without the user's answer")
             check(os.path.exists(session.program_file("Default.ini")), "no Default.ini written")
             found = copies(session)
             check(len(found) == 1, "recovery copies: %r" % found)
@@ -98,21 +110,14 @@ def x_server_killed(exe, fixtures):
     """The X server goes away: Qt ends the program, and the copy written within
     two seconds of the typing brings the word back on a new display."""
     with Session(exe) as session:
-        path = copy_sample(session, fixtures)
-        with open(path, "rb") as text:
-            before = text.read()
-        expected = BookModel.from_files(path, path[:-4] + ".kdt")
-        left, _ = open_book(session, path)
-        replace_text(session, left, "lost server")
-        expected.set_text(1, "lost server")
+        path, before, expected, _ = typed_into_sample(session, fixtures, "lost server")
         wait_copy_of(session, "lost server")
         session.processes[0].kill()  # the first process of a session is its Xvfb
         try:
             session.program.wait(timeout=10)
         except Exception:
             raise AssertionError("the program outlived its X server")
-        with open(path, "rb") as text:
-            check(text.read() == before, "the book was written without the user's answer")
+        check_untouched(path, before, "the book was written without the user's answer")
         session._start_display()
         session._start_desktop()
         recover_and_save(session, path, expected)
@@ -122,11 +127,7 @@ def window_manager_close(exe, fixtures):
     """wmctrl -c on a page window is the End command: its question, Cancel keeps
     both windows, No ends and drops the copy, Yes saves."""
     with Session(exe) as session:
-        path = copy_sample(session, fixtures)
-        expected = BookModel.from_files(path, path[:-4] + ".kdt")
-        left, right = open_book(session, path)
-        replace_text(session, left, "closed")
-        expected.set_text(1, "closed")
+        path, _, expected, (left, right) = typed_into_sample(session, fixtures, "closed")
         wait_copy_of(session, "closed")
         for page, answer in ((right, "Escape"), (left, "y")):
             session.x("wmctrl", "-i", "-c", page["id"])
@@ -143,17 +144,12 @@ def window_manager_close_answered_no(exe, fixtures):
     """No to the close's question drops the changes: the book stays as it was,
     the copy goes, and the next start asks nothing."""
     with Session(exe) as session:
-        path = copy_sample(session, fixtures)
-        with open(path, "rb") as text:
-            before = text.read()
-        left, _ = open_book(session, path)
-        replace_text(session, left, "dropped")
+        path, before, _, (left, _) = typed_into_sample(session, fixtures, "dropped")
         wait_copy_of(session, "dropped")
         session.x("wmctrl", "-i", "-c", left["id"])
         session.answer("n")
         session.wait_program_end()
-        with open(path, "rb") as text:
-            check(text.read() == before, "the book was written after No")
+        check_untouched(path, before, "the book was written after No")
         check(not copies(session), "the copy outlived the No")
         session.start_program(path)
         session.wait_pages(CLOSED)

@@ -29,15 +29,27 @@ def take(session, name, folder):
     print(target)
 
 
+def japanese_sample(session, fixtures):
+    """The sample book under a Japanese name, so that the cover shows its font
+    with Japanese text; returns its path."""
+    sample = cases_book.copy_sample(session, fixtures)
+    path = os.path.join(session.work, "単語帳.txt")
+    os.rename(sample, path)
+    os.rename(sample[:-4] + ".kdt", path[:-4] + ".kdt")
+    return path
+
+
+def run(main, usage):
+    """main(EXECUTABLE, FIXTURES, FOLDER) from the command line, its folder made."""
+    if len(sys.argv) != 4:
+        sys.exit(usage)
+    os.makedirs(sys.argv[3], exist_ok=True)
+    main(*sys.argv[1:])
+
+
 def main(executable, fixtures, folder):
-    os.makedirs(folder, exist_ok=True)
     with Session(executable) as session:
-        # A Japanese book name, so that the cover shows its font with Japanese text.
-        sample = cases_book.copy_sample(session, fixtures)
-        path = os.path.join(session.work, "単語帳.txt")
-        os.rename(sample, path)
-        os.rename(sample[:-4] + ".kdt", path[:-4] + ".kdt")
-        session.start_program(path)
+        session.start_program(japanese_sample(session, fixtures))
         session.wait_pages([(333, 333)])
         session.settle()
         take(session, "closed-book.png", folder)
@@ -75,6 +87,4 @@ def main(executable, fixtures, folder):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    run(main, __doc__)

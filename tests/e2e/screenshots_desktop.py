@@ -1,16 +1,12 @@
 """The book at 192 dpi under a window manager, for the README:
 screenshots_desktop.py EXECUTABLE FIXTURES FOLDER."""
 
-import os
-import sys
-
 from cases_desktop import HIGH_DPI_OPENED, start_high_dpi
 from harness import Session
-from screenshots import take
+from screenshots import run, take
 
 
 def main(executable, fixtures, folder):
-    os.makedirs(folder, exist_ok=True)
     with Session(executable, wm="openbox", dpi=192) as session:
         cover = start_high_dpi(session, fixtures)
         session.settle()
@@ -25,6 +21,4 @@ def main(executable, fixtures, folder):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    run(main, __doc__)

@@ -4,12 +4,9 @@ meanings drawn small enough to show whole or showing their first lines and the
 mark that more follows, under openbox at 96 dpi:
 screenshots_edict.py EXECUTABLE FIXTURES FOLDER."""
 
-import os
-import sys
-
 import cases_readable
 from harness import Session
-from screenshots import take
+from screenshots import run, take
 
 EDICT = "/usr/share/edict/edict"
 # Common words, from short meanings to some of the dictionary's longest; the
@@ -35,7 +32,6 @@ def entries(path=EDICT):
 
 
 def main(executable, _fixtures, folder):
-    os.makedirs(folder, exist_ok=True)
     pages = []
     for word, meaning in entries():
         pages += [word, meaning]
@@ -53,6 +49,4 @@ def main(executable, _fixtures, folder):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    run(main, __doc__)

@@ -1,21 +1,12 @@
 """Pictures of practising for the README: screenshots_practice.py EXECUTABLE FIXTURES FOLDER."""
 
-import os
-import sys
-
-import cases_book
 from harness import Session, wait_for
-from screenshots import take
+from screenshots import japanese_sample, run, take
 
 
 def main(executable, fixtures, folder):
-    os.makedirs(folder, exist_ok=True)
     with Session(executable) as session:
-        sample = cases_book.copy_sample(session, fixtures)
-        path = os.path.join(session.work, "単語帳.txt")
-        os.rename(sample, path)
-        os.rename(sample[:-4] + ".kdt", path[:-4] + ".kdt")
-        session.start_program(path)
+        session.start_program(japanese_sample(session, fixtures))
         cover, = session.wait_pages([(333, 333)])
         session.press(cover["x"] + 20, cover["y"] + 20)
         left, _ = session.wait_pages([(173, 333), (333, 333)])
@@ -35,4 +26,4 @@ def main(executable, fixtures, folder):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:4])
+    run(main, __doc__)

@@ -3,13 +3,12 @@ cover, at 96 dpi and under openbox at 192 dpi:
 screenshots_text.py EXECUTABLE FIXTURES FOLDER."""
 
 import os
-import sys
 
 import cases_book
 from cases_desktop import HIGH_DPI_CLOSED, HIGH_DPI_OPENED
 from harness import Session
 from places import CLOSED, OPENED
-from screenshots import take
+from screenshots import run, take
 
 LONG_NAME = "とても長い名前の英単語帳ファイル"
 
@@ -39,7 +38,6 @@ def pictures(session, fixtures, folder, suffix, closed, opened):
 
 
 def main(executable, fixtures, folder):
-    os.makedirs(folder, exist_ok=True)
     with Session(executable) as session:
         pictures(session, fixtures, folder, "", CLOSED, OPENED)
     with Session(executable, wm="openbox", dpi=192) as session:
@@ -47,6 +45,4 @@ def main(executable, fixtures, folder):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    run(main, __doc__)

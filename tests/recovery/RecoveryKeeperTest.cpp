@@ -31,10 +31,20 @@ protected:
         std::ofstream(temp.Path() / "words.txt") << "cat\r\nneko\r\n";
     }
 
-    RecoveryKeeper MakeKeeper(RecordingMessageBox& box)
+    RecoveryKeeper MakeKeeper(RecordingMessageBox& box, Book& target)
     {
         ProgramFolders folders{temp.Folder(), temp.Folder(), false, temp.File("state")};
-        return RecoveryKeeper(book, box, folders, [this] { return now; });
+        return RecoveryKeeper(target, box, folders, [this] { return now; });
+    }
+
+    RecoveryKeeper MakeKeeper(RecordingMessageBox& box) { return MakeKeeper(box, book); }
+
+    // The copy a session leaves that ended with "dog" typed on page 1 unsaved.
+    void LeaveCopy(RecordingMessageBox& box)
+    {
+        RecoveryKeeper writer = MakeKeeper(box);
+        Type(1, u"dog");
+        writer.KeepNow(bookName);
     }
 
     void Type(int page, const std::u16string& text)
@@ -121,22 +131,17 @@ TEST_F(RecoveryKeeperTest, AnotherBookTakesTheCopysPlace)
 
 TEST_F(RecoveryKeeperTest, YesBringsThePagesBackMarkedChangedAndWritesNoBook)
 {
-    {
-        RecordingMessageBox box;
-        RecoveryKeeper keeper = MakeKeeper(box);
-        Type(1, u"dog");
-        book.Store.PageFont(1).Size = 40;
-        book.Store.PageCount = 3;
-        keeper.KeepNow(bookName);
-    }
+    RecordingMessageBox writerBox;
+    book.Store.PageFont(1).Size = 40;
+    book.Store.PageCount = 3;
+    LeaveCopy(writerBox);
     Book next{messages};
     next.Store.SetDefaults();
     next.Store.ClearBook();
     next.Store.PageText(1) = u"cat";
     RecordingMessageBox box;
     box.Answers = {MessageBox::Yes};
-    ProgramFolders folders{temp.Folder(), temp.Folder(), false, temp.File("state")};
-    RecoveryKeeper keeper(next, box, folders, [this] { return now; });
+    RecoveryKeeper keeper = MakeKeeper(box, next);
     ASSERT_TRUE(keeper.Offer(bookName));
     ASSERT_EQ(box.Boxes.size(), 1u);
     EXPECT_EQ(box.Boxes[0].Text, u"「words.txt」には保存されていない変更があります（12月13日 21:40）。復元しますか？");
@@ -152,11 +157,7 @@ TEST_F(RecoveryKeeperTest, YesBringsThePagesBackMarkedChangedAndWritesNoBook)
 TEST_F(RecoveryKeeperTest, NoMovesTheCopyAsideForAWeek)
 {
     RecordingMessageBox box;
-    {
-        RecoveryKeeper writer = MakeKeeper(box);
-        Type(1, u"dog");
-        writer.KeepNow(bookName);
-    }
+    LeaveCopy(box);
     book.Flags.ClearChangeFlags();
     book.Store.PageText(1) = u"cat";
     box.Answers = {MessageBox::No};
@@ -180,11 +181,7 @@ TEST_F(RecoveryKeeperTest, NoMovesTheCopyAsideForAWeek)
 TEST_F(RecoveryKeeperTest, CopyIsOfferedForItsOwnBookOnly)
 {
     RecordingMessageBox box;
-    {
-        RecoveryKeeper writer = MakeKeeper(box);
-        Type(1, u"dog");
-        writer.KeepNow(bookName);
-    }
+    LeaveCopy(box);
     fs::create_directory(temp.Path() / "elsewhere");
     RecoveryKeeper keeper = MakeKeeper(box);
     EXPECT_FALSE(keeper.Offer(temp.File("elsewhere/words.txt")));
@@ -195,11 +192,7 @@ TEST_F(RecoveryKeeperTest, CopyIsOfferedForItsOwnBookOnly)
 TEST_F(RecoveryKeeperTest, QuestionSaysWhenTheFileChangedSinceTheCopy)
 {
     RecordingMessageBox box;
-    {
-        RecoveryKeeper writer = MakeKeeper(box);
-        Type(1, u"dog");
-        writer.KeepNow(bookName);
-    }
+    LeaveCopy(box);
     std::ofstream(temp.Path() / "words.txt", std::ios::app) << "edited elsewhere\r\n";
     box.Answers = {MessageBox::No};
     RecoveryKeeper keeper = MakeKeeper(box);
@@ -213,11 +206,7 @@ TEST_F(RecoveryKeeperTest, QuestionSaysWhenTheFileChangedSinceTheCopy)
 TEST_F(RecoveryKeeperTest, QuestionLeftByAnEndingKeepsTheCopy)
 {
     RecordingMessageBox box;
-    {
-        RecoveryKeeper writer = MakeKeeper(box);
-        Type(1, u"dog");
-        writer.KeepNow(bookName);
-    }
+    LeaveCopy(box);
     book.Flags.ClearChangeFlags();
     RecoveryKeeper* ending = nullptr;
     class EndingBox : public RecordingMessageBox {
@@ -231,8 +220,7 @@ TEST_F(RecoveryKeeperTest, QuestionLeftByAnEndingKeepsTheCopy)
         }
     } endingBox;
     endingBox.Keeper = &ending;
-    ProgramFolders folders{temp.Folder(), temp.Folder(), false, temp.File("state")};
-    RecoveryKeeper keeper(book, endingBox, folders, [this] { return now; });
+    RecoveryKeeper keeper = MakeKeeper(endingBox);
     ending = &keeper;
     EXPECT_FALSE(keeper.Offer(bookName));
     EXPECT_EQ(Files("state").size(), 1u);
