@@ -189,6 +189,28 @@ TEST_F(RecoveryKeeperTest, CopyIsOfferedForItsOwnBookOnly)
     EXPECT_TRUE(box.Boxes.empty());
 }
 
+// Two names may share the place of their copy: the copy there names its own
+// book, and another book's opening never brings its pages in.
+TEST_F(RecoveryKeeperTest, ACopyAtAnotherBooksPlaceIsNotOffered)
+{
+    RecordingMessageBox box;
+    LeaveCopy(box);
+    const fs::path wordsCopy = Files("state").at(0);
+    const std::u16string other = temp.File("word.txt");
+    {
+        RecoveryKeeper writer = MakeKeeper(box);
+        writer.KeepNow(other);
+    }
+    fs::path otherCopy;
+    for (const fs::path& copy : Files("state"))
+        if (copy != wordsCopy) otherCopy = copy;
+    ASSERT_FALSE(otherCopy.empty());
+    fs::copy_file(wordsCopy, otherCopy, fs::copy_options::overwrite_existing);
+    RecoveryKeeper keeper = MakeKeeper(box);
+    EXPECT_FALSE(keeper.Offer(other));
+    EXPECT_TRUE(box.Boxes.empty());
+}
+
 TEST_F(RecoveryKeeperTest, QuestionSaysWhenTheFileChangedSinceTheCopy)
 {
     RecordingMessageBox box;
