@@ -1,5 +1,6 @@
 #include "core/FoldedWord.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/TextFolding.h"
@@ -32,13 +33,8 @@ bool FoldedWord::FoundIn(std::u16string_view text) const
     std::size_t at = 0;
     if (firstCount_ > 0) {
         for (; at + LaneCount <= ends; at += LaneCount) {
-            if (!AnyFirstAmong(text.data() + at)) {
-                continue;
-            }
-            for (std::size_t lane = at; lane < at + LaneCount; ++lane) {
-                if (firsts_[text[lane]] && MatchesAt(text, lane)) {
-                    return true;
-                }
+            if (FoundAmongLanes(text, at)) {
+                return true;
             }
         }
     }
@@ -50,17 +46,29 @@ bool FoldedWord::FoundIn(std::u16string_view text) const
     return false;
 }
 
-bool FoldedWord::AnyFirstAmong(const char16_t* units) const
+bool FoldedWord::FoundAmongLanes(std::u16string_view text, std::size_t at) const
 {
     Lanes lanes;
-    std::memcpy(&lanes, units, sizeof lanes);
+    std::memcpy(&lanes, text.data() + at, sizeof lanes);
     Lanes hits = lanes == firstLanes_[0];
     for (std::size_t i = 1; i < firstCount_; ++i) {
         hits |= lanes == firstLanes_[i];
     }
+    // A lane that holds a first unit is sixteen ones; four lanes a half, the
+    // first lane in the low bits.
+    static_assert(std::endian::native == std::endian::little);
     uint64_t halves[2];
     std::memcpy(halves, &hits, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        for (uint64_t bits = halves[half]; bits != 0;) {
+            const int bit = std::countr_zero(bits);
+            if (MatchesAt(text, at + half * 4 + static_cast<std::size_t>(bit) / 16)) {
+                return true;
+            }
+            bits &= ~(uint64_t{0xFFFF} << bit);
+        }
+    }
+    return false;
 }
 
 bool FoldedWord::MatchesAt(std::u16string_view text, std::size_t at) const

@@ -27,7 +27,8 @@ private:
     static constexpr std::size_t LaneCount = 8;
     static constexpr std::size_t MostFirsts = 8;
 
-    bool AnyFirstAmong(const char16_t* units) const;
+    // Whether the word begins at one of the eight units from `at`.
+    bool FoundAmongLanes(std::u16string_view text, std::size_t at) const;
     bool MatchesAt(std::u16string_view text, std::size_t at) const;
 
     std::u16string source_;

@@ -96,6 +96,9 @@ char16_t LowerCase(char16_t c)
     if (c < 0x80) {
         return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
     }
+    if (c >= 0x1F00) {
+        return c;  // past the last capital below (Ỿ), as kana and kanji are
+    }
     const bool plus32 = (c >= 0xC0 && c <= 0xDE && c != 0xD7)         // À..Þ
                         || (c >= 0x391 && c <= 0x3AB && c != 0x3A2)    // Α..Ϋ
                         || (c >= 0x410 && c <= 0x42F);                 // А..Я
