@@ -1,9 +1,10 @@
 // Searching a full book of 32766 pages for a word that is on no page, beside
 // the floor under it: std::u16string::find over the same pages' texts,
-// already folded, held in a plain vector. Also the first search, which folds
-// every page once, and the memory the folded texts keep. Each for a book of
-// short pages (a word and its reading) and one of long pages (300 characters,
-// a dictionary made into a book).
+// already folded, held in a plain vector. Also the first search after every
+// page changed (as after opening a book), a search for another word each
+// time, and the memory a search keeps. Each for a book of short pages (a word
+// and its reading) and one of long pages (300 characters, a dictionary made
+// into a book).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr char16_t Nowhere[] = u"みつからない";
+constexpr char16_t AlsoNowhere[] = u"ミアタラナイ";
 
 std::u16string Number(int n)
 {
@@ -109,8 +111,8 @@ void FloorPlainFindOverFoldedTexts(benchmark::State& state)
 }
 BENCHMARK(FloorPlainFindOverFoldedTexts)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Every page written since the last search, as after opening a book: the
-// search folds each one again.
+// Every page written since the last search, as after opening a book: a
+// search that kept folded texts would fold each one again.
 void FirstSearchAfterEveryPageChanged(benchmark::State& state)
 {
     FullBook full(PagesOf(state));
@@ -126,6 +128,21 @@ void FirstSearchAfterEveryPageChanged(benchmark::State& state)
 }
 BENCHMARK(FirstSearchAfterEveryPageChanged)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Two words in turn: each search folds its word anew.
+void SearchFullBookForAnotherWordEachTime(benchmark::State& state)
+{
+    FullBook full(PagesOf(state));
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        benchmark::DoNotOptimize(
+            full.book.Search.Find(other ? AlsoNowhere : Nowhere, SearchDirection::Forward, 1));
+    }
+    state.SetItemsProcessed(state.iterations() * MaxPages);
+}
+BENCHMARK(SearchFullBookForAnotherWordEachTime)->ArgName("long")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The heap a search leaves behind (folded texts, or the word it looked for).
 void FoldedTextsMemory(benchmark::State& state)
 {
     FullBook full(PagesOf(state));

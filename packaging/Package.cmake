@@ -30,7 +30,8 @@ made on Japanese Windows systems (Shift-JIS text with a .kdt style file).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own Japanese texts for its dialogs come from the translations package,
 # and the voices F9 speaks with from espeak-ng's data: no library link shows
-# either.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, espeak-ng-data")
+# either. Nor do espeak-ng and the sound server's client, which the first
+# page spoken loads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, espeak-ng-data, libespeak-ng1, libpulse0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-color-emoji")
 include(CPack)

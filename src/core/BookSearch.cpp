@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ChangeFlags.h"
+#include "core/FoldedWord.h"
 #include "core/PageDisplay.h"
 #include "core/PageStore.h"
 #include "core/TextFolding.h"
@@ -12,10 +13,10 @@ namespace {
 
 // The first page of [first, last] (walked upwards or downwards, step ±1)
 // whose folded text holds the folded word, or 0.
-int FirstHolding(const PageStore& store, const std::u16string& word, int first, int last, int step)
+int FirstHolding(const PageStore& store, const FoldedWord& word, int first, int last, int step)
 {
     for (int page = first; step > 0 ? page <= last : page >= last; page += step) {
-        if (store.FoldedText(page).find(word) != std::u16string_view::npos) {
+        if (word.FoundIn(store.PageText(page))) {
             return page;
         }
     }
@@ -29,12 +30,22 @@ BookSearch::BookSearch(PageStore& store, PageDisplay& display, ChangeFlags& flag
 {
 }
 
+BookSearch::~BookSearch() = default;
+
+const FoldedWord& BookSearch::Folded(std::u16string_view what) const
+{
+    if (!word_ || word_->Source() != what) {
+        word_ = std::make_unique<FoldedWord>(what);
+    }
+    return *word_;
+}
+
 std::optional<FoundText> BookSearch::Find(std::u16string_view what, SearchDirection direction,
                                           int from) const
 {
-    const std::u16string word = TextFolding::Fold(what);
+    const FoldedWord& word = Folded(what);
     const int count = store_.PageCount;
-    if (word.empty() || count < 1) {
+    if (word.Empty() || count < 1) {
         return std::nullopt;
     }
     from = std::clamp(from, 1, count);
@@ -52,9 +63,10 @@ std::optional<FoundText> BookSearch::Find(std::u16string_view what, SearchDirect
     // Only the page found is folded again, to find where the match lies in
     // its own text.
     const TextFolding::Mapped mapped = TextFolding::FoldMapped(store.PageText(page));
-    const std::size_t at = forward ? mapped.Text.find(word) : mapped.Text.rfind(word);
+    const std::u16string& folded = word.Text();
+    const std::size_t at = forward ? mapped.Text.find(folded) : mapped.Text.rfind(folded);
     const std::size_t start = mapped.Starts[at];
-    return FoundText{page, start, mapped.Starts[at + word.size()] - start};
+    return FoundText{page, start, mapped.Starts[at + folded.size()] - start};
 }
 
 std::optional<FoundText> BookSearch::Search(const std::u16string& what, SearchDirection direction,

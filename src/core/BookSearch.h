@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class FoldedWord;
 class PageDisplay;
 class PageStore;
 struct ChangeFlags;
@@ -32,6 +34,7 @@ struct ShownTexts {
 class BookSearch {
 public:
     BookSearch(PageStore& store, PageDisplay& display, ChangeFlags& flags);
+    ~BookSearch();
 
     // The first page around the book after (forward) or before (backward)
     // page `from` whose text holds `what`; `from` itself comes last. Nothing
@@ -55,6 +58,7 @@ public:
     const std::u16string& LastText() const { return lastText_; }
 
 private:
+    const FoldedWord& Folded(std::u16string_view what) const;
     void TakeTyped(const ShownTexts& typed);
     void TakeTyped(int page, const std::optional<std::u16string>& text);
     int StartPage() const;
@@ -64,6 +68,8 @@ private:
     PageDisplay& display_;
     ChangeFlags& flags_;
     std::u16string lastText_;
+    // The word last looked for, kept for the next search of the same word.
+    mutable std::unique_ptr<FoldedWord> word_;
     int foundPage_ = 0;
     int foundOpening_ = 0;
 };

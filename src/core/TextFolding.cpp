@@ -96,6 +96,9 @@ char16_t LowerCase(char16_t c)
     if (c < 0x80) {
         return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
     }
+    if (c >= 0x1F00) {
+        return c;  // past the last capital below (Ỿ), as kana and kanji are
+    }
     const bool plus32 = (c >= 0xC0 && c <= 0xDE && c != 0xD7)         // À..Þ
                         || (c >= 0x391 && c <= 0x3AB && c != 0x3A2)    // Α..Ϋ
                         || (c >= 0x410 && c <= 0x42F);                 // А..Я
@@ -153,27 +156,65 @@ template <typename Out>
 void FoldInto(std::u16string_view text, Out out)
 {
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::size_t start = i;
-        if (FoldsToItself(text[i]) && (i + 1 == size || !IsAnyMark(text[i + 1]))) {
-            out(text[i], start);
-            continue;
-        }
-        char16_t c = FullWidth(text[i]);
-        bool semi = false;
-        if (i + 1 < size && IsMark(text[i + 1], semi)) {
-            if (const char16_t voiced = Voiced(c, semi)) {
-                c = voiced;
-                ++i;
-            }
-        }
-        out(LowerCase(Hiragana(c)), start);
+    for (std::size_t i = 0; i < size;) {
+        const TextFolding::Step step = TextFolding::FoldAt(text, i);
+        out(step.Unit, i);
+        i += step.Length;
     }
 }
 
 }  // namespace
 
 namespace TextFolding {
+
+Step FoldAt(std::u16string_view text, std::size_t at)
+{
+    const std::size_t next = at + 1;
+    if (FoldsToItself(text[at]) && (next == text.size() || !IsAnyMark(text[next]))) {
+        return {text[at], 1};
+    }
+    char16_t c = FullWidth(text[at]);
+    bool semi = false;
+    if (next < text.size() && IsMark(text[next], semi)) {
+        if (const char16_t voiced = Voiced(c, semi)) {
+            return {LowerCase(Hiragana(voiced)), 2};
+        }
+    }
+    return {LowerCase(Hiragana(c)), 1};
+}
+
+bool StartsStep(std::u16string_view text, std::size_t at)
+{
+    // Only a voiced mark is ever taken by the unit before it, and a mark
+    // takes no mark: the unit before decides alone.
+    return at == 0 || !IsAnyMark(text[at]) || FoldAt(text, at - 1).Length == 1;
+}
+
+void MarkSourcesOf(char16_t folded, std::bitset<0x10000>& units)
+{
+    units.set(folded);
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        const auto c = static_cast<char16_t>(unit);
+        // Hiragana fold to themselves, but may take a voiced mark.
+        const bool hiragana = c >= 0x3041 && c <= 0x309F;
+        if (FoldsToItself(c) && !hiragana) {
+            continue;
+        }
+        const char16_t wide = FullWidth(c);
+        if (LowerCase(Hiragana(wide)) == folded) {
+            units.set(c);
+        }
+        if (wide < 0x3041 || wide > 0x30FF) {
+            continue;  // only kana take a voiced mark
+        }
+        for (const bool semi : {false, true}) {
+            const char16_t voiced = Voiced(wide, semi);
+            if (voiced != 0 && LowerCase(Hiragana(voiced)) == folded) {
+                units.set(c);
+            }
+        }
+    }
+}
 
 std::u16string Fold(std::u16string_view text)
 {

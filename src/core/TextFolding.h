@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +13,21 @@
 namespace TextFolding {
 
 std::u16string Fold(std::u16string_view text);
+
+// One unit of the folded text: the unit, and how many units of the source
+// it stands for (two for a kana and the voiced mark after it).
+struct Step {
+    char16_t Unit;
+    std::size_t Length;
+};
+// The step that folds the source from unit `at` on, which is below its size.
+Step FoldAt(std::u16string_view text, std::size_t at);
+// Whether the folding of the whole text takes a step at unit `at`, rather
+// than that unit being the voiced mark that the kana before it took.
+bool StartsStep(std::u16string_view text, std::size_t at);
+// Sets, in a table with a bit per UTF-16 unit, every unit from which a step
+// folds to `folded` (a kana among them when a voiced mark may follow it).
+void MarkSourcesOf(char16_t folded, std::bitset<0x10000>& units);
 
 // Appends the folded text to out, unless it is the text itself: then out is
 // left as it was and the answer is true. Allocates nothing once out has room.

@@ -1,9 +1,12 @@
 #include "recovery/CopyWriter.h"
 
-CopyWriter::CopyWriter() : thread_([this] { Run(); }) {}
+CopyWriter::CopyWriter() = default;
 
 CopyWriter::~CopyWriter()
 {
+    if (!thread_.joinable()) {
+        return;  // never given a job
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -17,6 +20,9 @@ void CopyWriter::Post(std::function<void()> job)
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { Run(); });
+        }
     }
     wake_.notify_one();
 }

@@ -8,7 +8,8 @@
 
 // Runs the recovery copy's file work on a thread of its own, one job after
 // another in the order given, so that typing never waits for a disk and a
-// removal never overtakes the write before it.
+// removal never overtakes the write before it. The thread starts with the
+// first job: a run that changes nothing has none.
 class CopyWriter {
 public:
     CopyWriter();

@@ -5,6 +5,8 @@
 
 #include <pulse/simple.h>
 
+#include "speech/SharedLibrary.h"
+
 namespace {
 
 // The server starts playing once this much has been written, and holds no
@@ -12,6 +14,35 @@ namespace {
 // is heard soon.
 constexpr unsigned StartMilliseconds = 20;
 constexpr unsigned TargetMilliseconds = 400;
+
+// The sound server's client, loaded by the first page spoken.
+struct PulseFunctions {
+    decltype(pa_simple_new)* New = nullptr;
+    decltype(pa_simple_write)* Write = nullptr;
+    decltype(pa_simple_get_latency)* GetLatency = nullptr;
+    decltype(pa_simple_drain)* Drain = nullptr;
+    decltype(pa_simple_flush)* Flush = nullptr;
+    decltype(pa_simple_free)* Free = nullptr;
+
+    bool Loaded() const { return New && Write && GetLatency && Drain && Flush && Free; }
+};
+
+const PulseFunctions& Pulse()
+{
+    static const PulseFunctions functions = [] {
+        using SharedLibrary::Resolve;
+        void* library = SharedLibrary::Open("libpulse-simple.so.0");
+        PulseFunctions loaded;
+        loaded.New = Resolve<decltype(pa_simple_new)>(library, "pa_simple_new");
+        loaded.Write = Resolve<decltype(pa_simple_write)>(library, "pa_simple_write");
+        loaded.GetLatency = Resolve<decltype(pa_simple_get_latency)>(library, "pa_simple_get_latency");
+        loaded.Drain = Resolve<decltype(pa_simple_drain)>(library, "pa_simple_drain");
+        loaded.Flush = Resolve<decltype(pa_simple_flush)>(library, "pa_simple_flush");
+        loaded.Free = Resolve<decltype(pa_simple_free)>(library, "pa_simple_free");
+        return loaded;
+    }();
+    return functions;
+}
 
 }  // namespace
 
@@ -33,8 +64,11 @@ SpeechFailure PulseSoundOutput::Open(int sampleRate)
     buffer.prebuf = bytes(StartMilliseconds);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
+    if (!Pulse().Loaded()) {
+        return SpeechFailure::NoSoundServer;
+    }
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "カード綴", PA_STREAM_PLAYBACK, nullptr, "speech", &spec,
+    stream_ = Pulse().New(nullptr, "カード綴", PA_STREAM_PLAYBACK, nullptr, "speech", &spec,
                             nullptr, &buffer, &error);
     return stream_ != nullptr ? SpeechFailure::None : SpeechFailure::NoSoundServer;
 }
@@ -42,7 +76,7 @@ SpeechFailure PulseSoundOutput::Open(int sampleRate)
 bool PulseSoundOutput::Write(const int16_t* samples, size_t count)
 {
     int error = 0;
-    return stream_ != nullptr && pa_simple_write(stream_, samples, count * 2, &error) == 0;
+    return stream_ != nullptr && Pulse().Write(stream_, samples, count * 2, &error) == 0;
 }
 
 void PulseSoundOutput::Drain(const std::function<bool()>& going)
@@ -57,7 +91,7 @@ void PulseSoundOutput::Drain(const std::function<bool()>& going)
     using Clock = std::chrono::steady_clock;
     constexpr auto Step = std::chrono::milliseconds(20);
     int error = 0;
-    const pa_usec_t left = pa_simple_get_latency(stream_, &error);
+    const pa_usec_t left = Pulse().GetLatency(stream_, &error);
     if (left != static_cast<pa_usec_t>(-1)) {
         const Clock::time_point heard = Clock::now() + std::chrono::microseconds(left);
         while (going() && Clock::now() + Step < heard) {
@@ -65,7 +99,7 @@ void PulseSoundOutput::Drain(const std::function<bool()>& going)
         }
     }
     if (going()) {
-        pa_simple_drain(stream_, &error);
+        Pulse().Drain(stream_, &error);
     }
 }
 
@@ -73,14 +107,14 @@ void PulseSoundOutput::Flush()
 {
     int error = 0;
     if (stream_ != nullptr) {
-        pa_simple_flush(stream_, &error);
+        Pulse().Flush(stream_, &error);
     }
 }
 
 void PulseSoundOutput::Close()
 {
     if (stream_ != nullptr) {
-        pa_simple_free(stream_);
+        Pulse().Free(stream_);
         stream_ = nullptr;
     }
 }

@@ -299,7 +299,7 @@ TEST_F(BookSearchTest, TextTypedButNotYetWrittenBackIsSearchedAndKept)
     EXPECT_EQ(book.Store.PageText(3), u"青いりんご");
 }
 
-// The folded texts kept between searches follow every change of the book.
+// Searches after the first follow every change of the book.
 TEST_F(BookSearchTest, SearchesFollowTheBookAfterTheFirstSearchFoldedIt)
 {
     ASSERT_TRUE(Search(u"リンゴ"));
