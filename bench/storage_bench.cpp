@@ -237,7 +237,7 @@ void ReadWordList(benchmark::State& state)
         if (state.range(0) == 0) {
             benchmark::DoNotOptimize(ListFile::Read(ListKind::Tsv, bytes, codec, nullptr));
         } else {
-            benchmark::DoNotOptimize(BookSource::Read(bytes, codec));
+            benchmark::DoNotOptimize(BookSource::Read(bytes));
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));

@@ -65,3 +65,31 @@ CodePageTable::CodePageTable()
     }
     iconv_close(cd);
 }
+
+// Every character of the code page, and every byte that is none, gives one
+// UTF-16 unit, so the output never outgrows the input's length.
+void CodePageTable::Decode(std::string_view bytes, std::u16string& out) const
+{
+    out.resize(bytes.size());
+    char16_t* dst = out.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char b = *in;
+        if (b < 0x80) {
+            *dst++ = b;
+            ++in;
+            continue;
+        }
+        if (AnsiCodec::IsLeadByte(b) && in + 1 < end) {
+            if (const char16_t pair = Pair(b, in[1])) {
+                *dst++ = pair;
+                in += 2;
+                continue;
+            }
+        }
+        *dst++ = Single(b);
+        ++in;
+    }
+    out.resize(static_cast<size_t>(dst - out.data()));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // What each byte and each pair of bytes of the code page reads as, taken
 // from iconv once per process: a book of 32766 pages decodes by looking up
@@ -15,6 +17,10 @@ public:
     char16_t Single(unsigned char byte) const { return single_[byte]; }
     // The character of a lead byte and a trail byte, or 0 when the pair is none.
     char16_t Pair(unsigned char lead, unsigned char trail) const { return pair_[lead << 8 | trail]; }
+
+    // The text of bytes, put into out (its buffer reused). A lead byte whose
+    // pair is no character stands alone, so it never swallows a line end.
+    void Decode(std::string_view bytes, std::u16string& out) const;
 
 private:
     CodePageTable();

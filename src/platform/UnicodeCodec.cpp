@@ -90,6 +90,17 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
     return true;
 }
 
+// Text in another encoding shows itself at its first byte past ASCII,
+// before any text is made.
+bool StartsUtf8(std::string_view bytes)
+{
+    const size_t first = static_cast<size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
+        - bytes.begin());
+    char32_t code;
+    return first < bytes.size() && SequenceAt(bytes, first, code) != 0;
+}
+
 void AppendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
@@ -115,16 +126,27 @@ namespace UnicodeCodec {
 
 std::optional<std::u16string> DecodeUtf8Only(std::string_view bytes)
 {
-    // Text in another encoding shows itself at its first byte past ASCII,
-    // before any text is made.
-    const size_t first = static_cast<size_t>(
-        std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
-        - bytes.begin());
-    char32_t code;
-    if (first == bytes.size() || SequenceAt(bytes, first, code) == 0) return std::nullopt;
+    if (!StartsUtf8(bytes)) return std::nullopt;
     std::u16string out;
     if (!Decode(bytes, out, false)) return std::nullopt;
     return out;
+}
+
+bool IsUtf8Only(std::string_view bytes)
+{
+    if (!StartsUtf8(bytes)) return false;
+    size_t at = 0;
+    char32_t code;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const size_t length = SequenceAt(bytes, at, code);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 std::u16string DecodeUtf8(std::string_view bytes)
@@ -133,6 +155,8 @@ std::u16string DecodeUtf8(std::string_view bytes)
     Decode(bytes, out, true);
     return out;
 }
+
+void DecodeUtf8(std::string_view bytes, std::u16string& out) { Decode(bytes, out, true); }
 
 std::string EncodeUtf8(std::u16string_view text)
 {

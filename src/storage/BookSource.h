@@ -8,26 +8,37 @@
 #include "storage/BookFormat.h"
 #include "storage/BookText.h"
 
-class AnsiCodec;
-
 // A book text file as it was read: its format, its lines, and the bytes
 // each line had, so that a save gives back untouched lines byte for byte
 // even where the encoding maps two byte sequences to one character. A book
 // that was never read (a new book) has no lines and the format of a new
 // book: the code page with CR LF.
+//
+// The file's bytes are kept once, and a line of a book in the code page or
+// UTF-8 is decoded only when it is asked for: straight into its page on
+// opening, and for a comparison on saving. Keeping the whole decoded text
+// as well would hold a long book three times.
 class BookSource {
 public:
     BookSource() = default;
 
-    // Chooses the encoding, decodes and splits the lines; the line end of
-    // the first line becomes the book's. More lines than a book holds throw
+    // Chooses the encoding and splits the lines; the line end of the first
+    // line becomes the book's. More lines than a book holds throw
     // RunError(9).
-    static BookSource Read(std::string bytes, AnsiCodec& codec);
+    static BookSource Read(std::string bytes);
+    // Lines made elsewhere (a word list's leaves), one after another in
+    // text, where lines says; no file's bytes lie behind them.
+    static BookSource FromLines(std::u16string text, std::vector<BookText::LineSpan> lines, BookFormat format);
 
     BookFormat Format;
 
     size_t LineCount() const { return lines_.size(); }
-    std::u16string_view Line(size_t index) const;
+    std::u16string Line(size_t index) const;
+    // The line's text put into out; out's buffer is reused where it is large
+    // enough, and otherwise sized to the text.
+    void LineInto(size_t index, std::u16string& out) const;
+    // Whether the line reads as text.
+    bool LineIs(size_t index, std::u16string_view text) const;
     // Whether LineBytes may stand for the lines in format: only in the
     // encoding they were read in.
     bool KeepsBytesFor(const BookFormat& format) const;
@@ -36,10 +47,16 @@ public:
     std::string_view LineBytes(size_t index) const;
 
 private:
+    std::u16string_view Decoded(size_t index) const;
+
     BookFormat read_;
     size_t markLength_ = 0;
     std::string bytes_;
     std::u16string text_;
+    // Whether lines_ lie in text_ (UTF-16 files, lines made elsewhere)
+    // rather than in bytes_.
+    bool inText_ = false;
     std::vector<BookText::LineSpan> lines_;
-    mutable std::vector<BookText::LineSpan> byteLines_;
+    // A line decoded for a look, so that each look needs no allocation.
+    mutable std::u16string scratch_;
 };

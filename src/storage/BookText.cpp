@@ -22,7 +22,7 @@ std::vector<BookText::LineSpan> Find(std::basic_string_view<Char> text)
         while (at < size && (text[at] > Char('\r') || (text[at] != Char('\r') && text[at] != Char('\n')))) ++at;
         size_t end = 0;
         if (at < size) end = text[at] == Char('\r') && at + 1 < size && text[at + 1] == Char('\n') ? 2 : 1;
-        lines.push_back({start, at - start, end});
+        lines.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(at - start), static_cast<uint8_t>(end)});
         start = at + end;
     }
     return lines;
@@ -45,10 +45,11 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
 void ReadPages(PageStore& store, const BookSource& source)
 {
     const size_t lines = source.LineCount();
-    // assign reuses each slot's buffer, which matters for a book of 32766 pages.
+    // Each line is decoded straight into its page, reusing the slot's buffer,
+    // which matters for a book of 32766 pages.
     for (size_t i = 0; i < lines; ++i) {
         const int page = static_cast<int>(i + 1);
-        store.PageText(page).assign(source.Line(i));
+        source.LineInto(i, store.PageText(page));
         store.PageOrigin(page) = page;
     }
     store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
@@ -70,7 +71,7 @@ std::string WritePages(const PageStore& store, const BookSource& source, const B
     for (int page = 1; page <= store.PageCount; ++page) {
         const std::u16string& text = store.PageText(page);
         const auto line = static_cast<size_t>(store.PageOrigin(page)) - 1;
-        if (keepBytes && line < source.LineCount() && source.Line(line) == text) {
+        if (keepBytes && line < source.LineCount() && source.LineIs(line, text)) {
             if (!pending.empty()) flush();
             bytes += source.LineBytes(line);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,11 @@ class PageStore;
 namespace BookText {
 
 // Where a line lies, and how many units end it (0 for a last line without an end).
+// A book file is far smaller than 4 GiB, and a full book keeps 32766 of these.
 struct LineSpan {
-    size_t Start;
-    size_t Length;
-    size_t EndLength;
+    uint32_t Start;
+    uint32_t Length;
+    uint8_t EndLength;
 };
 
 // CR LF, a LF alone and a CR alone each end a line. A last line without an
