@@ -71,7 +71,12 @@ CodePageTable::CodePageTable()
 void CodePageTable::Decode(std::string_view bytes, std::u16string& out) const
 {
     out.resize(bytes.size());
-    char16_t* dst = out.data();
+    out.resize(Decode(bytes, out.data()));
+}
+
+size_t CodePageTable::Decode(std::string_view bytes, char16_t* out) const
+{
+    char16_t* dst = out;
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = in + bytes.size();
     while (in < end) {
@@ -91,5 +96,5 @@ void CodePageTable::Decode(std::string_view bytes, std::u16string& out) const
         *dst++ = Single(b);
         ++in;
     }
-    out.resize(static_cast<size_t>(dst - out.data()));
+    return static_cast<size_t>(dst - out);
 }

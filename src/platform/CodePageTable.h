@@ -21,6 +21,8 @@ public:
     // The text of bytes, put into out (its buffer reused). A lead byte whose
     // pair is no character stands alone, so it never swallows a line end.
     void Decode(std::string_view bytes, std::u16string& out) const;
+    // The same into room for bytes.size() units at out; gives the units written.
+    size_t Decode(std::string_view bytes, char16_t* out) const;
 
 private:
     CodePageTable();

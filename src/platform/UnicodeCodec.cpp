@@ -44,13 +44,13 @@ size_t SequenceAt(std::string_view bytes, size_t at, char32_t& code)
     return length;
 }
 
-// Decodes into out; a byte that starts no well-formed sequence becomes
-// U+FFFD when replace is true, and otherwise ends the decoding with false.
-bool Decode(std::string_view bytes, std::u16string& out, bool replace)
+// Decodes into out, which has room for one unit per byte: no sequence gives
+// more units than it has bytes. A byte that starts no well-formed sequence
+// becomes U+FFFD when replace is true, and otherwise ends the decoding with
+// the length npos.
+size_t Decode(std::string_view bytes, char16_t* out, bool replace)
 {
-    // No sequence gives more units than it has bytes.
-    out.resize(bytes.size());
-    char16_t* dst = out.data();
+    char16_t* dst = out;
     size_t at = 0;
     while (at < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[at]);
@@ -73,7 +73,7 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
         char32_t code;
         const size_t length = SequenceAt(bytes, at, code);
         if (length == 0) {
-            if (!replace) return false;
+            if (!replace) return std::string_view::npos;
             *dst++ = Replacement;
             ++at;
         } else if (code < 0x10000) {
@@ -86,7 +86,15 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
             at += length;
         }
     }
-    out.resize(static_cast<size_t>(dst - out.data()));
+    return static_cast<size_t>(dst - out);
+}
+
+bool Decode(std::string_view bytes, std::u16string& out, bool replace)
+{
+    out.resize(bytes.size());
+    const size_t length = Decode(bytes, out.data(), replace);
+    if (length == std::string_view::npos) return false;
+    out.resize(length);
     return true;
 }
 
@@ -156,7 +164,7 @@ std::u16string DecodeUtf8(std::string_view bytes)
     return out;
 }
 
-void DecodeUtf8(std::string_view bytes, std::u16string& out) { Decode(bytes, out, true); }
+size_t DecodeUtf8(std::string_view bytes, char16_t* out) { return Decode(bytes, out, true); }
 
 std::string EncodeUtf8(std::u16string_view text)
 {

@@ -17,8 +17,8 @@ bool IsUtf8Only(std::string_view bytes);
 
 // A byte that starts no well-formed sequence becomes U+FFFD.
 std::u16string DecodeUtf8(std::string_view bytes);
-// The same into out, whose buffer is reused: sized for one unit per byte.
-void DecodeUtf8(std::string_view bytes, std::u16string& out);
+// The same into room for bytes.size() units at out; gives the units written.
+size_t DecodeUtf8(std::string_view bytes, char16_t* out);
 // A lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 

@@ -110,11 +110,12 @@ std::u16string_view BookSource::Decoded(size_t index) const
     const BookText::LineSpan& span = lines_[index];
     if (inText_) return std::u16string_view(text_).substr(span.Start, span.Length);
     const std::string_view bytes = std::string_view(bytes_).substr(markLength_ + span.Start, span.Length);
-    if (read_.Encoding == BookFormat::TextEncoding::Utf8)
-        UnicodeCodec::DecodeUtf8(bytes, scratch_);
-    else
-        CodePageTable::Get().Decode(bytes, scratch_);
-    return scratch_;
+    // The scratch only grows: filling it anew for each line would cost as much as decoding.
+    if (scratch_.size() < bytes.size()) scratch_.resize(bytes.size());
+    const size_t length = read_.Encoding == BookFormat::TextEncoding::Utf8
+                              ? UnicodeCodec::DecodeUtf8(bytes, scratch_.data())
+                              : CodePageTable::Get().Decode(bytes, scratch_.data());
+    return std::u16string_view(scratch_.data(), length);
 }
 
 std::u16string BookSource::Line(size_t index) const { return std::u16string(Decoded(index)); }
