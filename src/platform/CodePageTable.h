@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,20 @@ public:
     // The text of bytes, put into out (its buffer reused). A lead byte whose
     // pair is no character stands alone, so it never swallows a line end.
     void Decode(std::string_view bytes, std::u16string& out) const;
-    // The same into room for bytes.size() units at out; gives the units written.
-    size_t Decode(std::string_view bytes, char16_t* out) const;
+    // The same into room for bytes.size() units at out; gives the units
+    // written. faithful becomes false when a character was read that the
+    // code page writes as other bytes (one of two codes for the same
+    // character, a byte that is no character); it is left alone otherwise.
+    size_t Decode(std::string_view bytes, char16_t* out, bool& faithful) const;
 
 private:
     CodePageTable();
+    void FindUnfaithful();
 
     std::array<char16_t, 0x100> single_{};
     std::array<char16_t, 0x10000> pair_{};
+    // Bytes and pairs whose character is not written back as themselves.
+    std::bitset<0x100> unfaithfulSingle_;
+    std::bitset<0x10000> unfaithfulPair_;
+    bool asciiFaithful_ = false;
 };

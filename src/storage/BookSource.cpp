@@ -90,8 +90,21 @@ BookSource BookSource::Read(std::string bytes)
     if (source.Format.Encoding == BookFormat::TextEncoding::CodePage
         && source.Format.Ending == BookFormat::LineEnd::Lf && IsAscii(body))
         source.Format.Encoding = source.read_.Encoding = BookFormat::TextEncoding::Utf8;
+    // Well-formed UTF-8 is written back as it was read; a code page file is
+    // found to be so, or not, as its lines are decoded; UTF-16 keeps its bytes.
+    if (source.read_.Encoding == BookFormat::TextEncoding::Utf8)
+        source.alike_ = IsAscii(body) || UnicodeCodec::IsUtf8Only(body);
+    else
+        source.alike_ = source.read_.Encoding == BookFormat::TextEncoding::CodePage;
     source.bytes_ = std::move(bytes);
     return source;
+}
+
+void BookSource::ForgetBytesIfWrittenBackAlike()
+{
+    if (inText_ || !alike_) return;
+    bytes_ = std::string();
+    scratch_ = std::u16string();
 }
 
 BookSource BookSource::FromLines(std::u16string text, std::vector<BookText::LineSpan> lines, BookFormat format)
@@ -114,7 +127,7 @@ std::u16string_view BookSource::Decoded(size_t index) const
     if (scratch_.size() < bytes.size()) scratch_.resize(bytes.size());
     const size_t length = read_.Encoding == BookFormat::TextEncoding::Utf8
                               ? UnicodeCodec::DecodeUtf8(bytes, scratch_.data())
-                              : CodePageTable::Get().Decode(bytes, scratch_.data());
+                              : CodePageTable::Get().Decode(bytes, scratch_.data(), alike_);
     return std::u16string_view(scratch_.data(), length);
 }
 
@@ -126,7 +139,8 @@ bool BookSource::LineIs(size_t index, std::u16string_view text) const { return D
 
 bool BookSource::KeepsBytesFor(const BookFormat& format) const
 {
-    // Lines made elsewhere have no bytes to keep.
+    // Lines made elsewhere have no bytes, and a book whose bytes a save
+    // would not need has given them up.
     return format.Encoding == read_.Encoding && !lines_.empty() && !bytes_.empty();
 }
 

@@ -17,7 +17,9 @@
 // The file's bytes are kept once, and a line of a book in the code page or
 // UTF-8 is decoded only when it is asked for: straight into its page on
 // opening, and for a comparison on saving. Keeping the whole decoded text
-// as well would hold a long book three times.
+// as well would hold a long book three times. Once the pages hold their
+// text, the bytes are kept only if a save would need them: if some line
+// read holds a character that its encoding writes as other bytes.
 class BookSource {
 public:
     BookSource() = default;
@@ -39,8 +41,12 @@ public:
     void LineInto(size_t index, std::u16string& out) const;
     // Whether the line reads as text.
     bool LineIs(size_t index, std::u16string_view text) const;
+    // Once every line has been read (into the pages): gives up the file's
+    // bytes when the text of each line, encoded again, gives them back, so
+    // that a save needs none of them. No line can be read after that.
+    void ForgetBytesIfWrittenBackAlike();
     // Whether LineBytes may stand for the lines in format: only in the
-    // encoding they were read in.
+    // encoding they were read in, and while the bytes are kept.
     bool KeepsBytesFor(const BookFormat& format) const;
     // The line's bytes in the file, without its line end; only after
     // KeepsBytesFor has said yes.
@@ -59,4 +65,6 @@ private:
     std::vector<BookText::LineSpan> lines_;
     // A line decoded for a look, so that each look needs no allocation.
     mutable std::u16string scratch_;
+    // Whether every line decoded so far is written back as its bytes.
+    mutable bool alike_ = false;
 };

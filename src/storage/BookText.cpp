@@ -86,7 +86,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
     return lines;
 }
 
-void ReadPages(PageStore& store, const BookSource& source)
+void ReadPages(PageStore& store, BookSource& source)
 {
     const size_t lines = source.LineCount();
     // Each line is decoded straight into its page, reusing the slot's buffer,
@@ -96,6 +96,7 @@ void ReadPages(PageStore& store, const BookSource& source)
         source.LineInto(i, store.PageText(page));
         store.PageOrigin(page) = page;
     }
+    source.ForgetBytesIfWrittenBackAlike();
     store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
     for (int page = static_cast<int>(lines) + 1; page <= store.PageCount; ++page) store.PageOrigin(page) = 0;
 }

@@ -32,8 +32,8 @@ std::vector<LineSpan> FindLines(std::string_view bytes);
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
 // The lines of source as pages 1, 2, ..., each marked with the line it came
-// from, and at least two pages.
-void ReadPages(PageStore& store, const BookSource& source);
+// from, and at least two pages. source then keeps only what a save needs.
+void ReadPages(PageStore& store, BookSource& source);
 
 // Pages 1 to PageCount in format, each followed by its line end. A page
 // that still holds the text of the line it was read from, wherever Insert
