@@ -135,7 +135,8 @@ void OpenBookCold(benchmark::State& state)
         state.PauseTiming();
         saved.book.Store.ClearBook();
         for (int page = 1; page <= MaxPages; ++page) {
-            saved.book.Store.PageText(page) = std::u16string();
+            // Assigning an empty text would keep the page's buffer.
+            std::u16string().swap(saved.book.Store.PageText(page));
         }
         malloc_trim(0);
         state.ResumeTiming();

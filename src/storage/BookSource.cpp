@@ -103,8 +103,9 @@ BookSource BookSource::Read(std::string bytes)
 void BookSource::ForgetBytesIfWrittenBackAlike()
 {
     if (inText_ || !alike_) return;
-    bytes_ = std::string();
-    scratch_ = std::u16string();
+    // Assigning an empty string would keep the buffer: a swap gives it back.
+    std::string().swap(bytes_);
+    std::u16string().swap(scratch_);
 }
 
 BookSource BookSource::FromLines(std::u16string text, std::vector<BookText::LineSpan> lines, BookFormat format)
