@@ -106,6 +106,7 @@ void BookSource::ForgetBytesIfWrittenBackAlike()
     // Assigning an empty string would keep the buffer: a swap gives it back.
     std::string().swap(bytes_);
     std::u16string().swap(scratch_);
+    std::vector<BookText::LineSpan>().swap(lines_);
 }
 
 BookSource BookSource::FromLines(std::u16string text, std::vector<BookText::LineSpan> lines, BookFormat format)

@@ -43,7 +43,7 @@ public:
     bool LineIs(size_t index, std::u16string_view text) const;
     // Once every line has been read (into the pages): gives up the file's
     // bytes when the text of each line, encoded again, gives them back, so
-    // that a save needs none of them. No line can be read after that.
+    // that a save needs none of them. No line is read or counted after that.
     void ForgetBytesIfWrittenBackAlike();
     // Whether LineBytes may stand for the lines in format: only in the
     // encoding they were read in, and while the bytes are kept.
