@@ -44,6 +44,17 @@ size_t SequenceAt(std::string_view bytes, size_t at, char32_t& code)
     return length;
 }
 
+// Whether a well-formed three-byte sequence starts at bytes[at], with its value.
+inline bool ThreeByteAt(std::string_view bytes, size_t at, char32_t& code)
+{
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    if ((b & 0xF0) != 0xE0 || at + 2 >= bytes.size()) return false;
+    const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+    const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
+    code = (b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+    return IsContinuation(b1) && IsContinuation(b2) && code >= 0x800 && (code < 0xD800 || code > 0xDFFF);
+}
+
 // Decodes into out, which has room for one unit per byte: no sequence gives
 // more units than it has bytes. A byte that starts no well-formed sequence
 // becomes U+FFFD when replace is true, and otherwise ends the decoding with
@@ -60,15 +71,10 @@ size_t Decode(std::string_view bytes, char16_t* out, bool replace)
             continue;
         }
         // Japanese text is mostly three-byte sequences: checked in line.
-        if ((b & 0xF0) == 0xE0 && at + 2 < bytes.size()) {
-            const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
-            const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
-            const char32_t three = (b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
-            if (IsContinuation(b1) && IsContinuation(b2) && three >= 0x800 && (three < 0xD800 || three > 0xDFFF)) {
-                *dst++ = static_cast<char16_t>(three);
-                at += 3;
-                continue;
-            }
+        if (char32_t three; ThreeByteAt(bytes, at, three)) {
+            *dst++ = static_cast<char16_t>(three);
+            at += 3;
+            continue;
         }
         char32_t code;
         const size_t length = SequenceAt(bytes, at, code);
@@ -146,8 +152,14 @@ bool IsUtf8Only(std::string_view bytes)
     size_t at = 0;
     char32_t code;
     while (at < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80) {
             ++at;
+            continue;
+        }
+        // Japanese text is mostly three-byte sequences: checked in line.
+        if (char32_t three; ThreeByteAt(bytes, at, three)) {
+            at += 3;
             continue;
         }
         const size_t length = SequenceAt(bytes, at, code);

@@ -57,11 +57,13 @@ BookSource BookSource::Read(std::string bytes)
     source.Format = BookFormat::FromMark(bytes);
     source.markLength_ = source.Format.MarkBytes().size();
     const std::string_view body = std::string_view(bytes).substr(source.markLength_);
+    bool wellFormed = false;
     if (!source.Format.Mark) {
         if (std::optional<BookFormat::TextEncoding> wide = Utf16WithoutMark(body))
             source.Format.Encoding = *wide;
         else if (UnicodeCodec::IsUtf8Only(body) && !HalfWidthKana::LikelierThanUtf8(body))
             source.Format.Encoding = BookFormat::TextEncoding::Utf8;
+        wellFormed = source.Format.Encoding == BookFormat::TextEncoding::Utf8;
     }
     // Every encoding but UTF-16 ends its lines with the bytes of CR and LF,
     // which no other character holds: its lines are found in the bytes.
@@ -93,7 +95,7 @@ BookSource BookSource::Read(std::string bytes)
     // Well-formed UTF-8 is written back as it was read; a code page file is
     // found to be so, or not, as its lines are decoded; UTF-16 keeps its bytes.
     if (source.read_.Encoding == BookFormat::TextEncoding::Utf8)
-        source.alike_ = IsAscii(body) || UnicodeCodec::IsUtf8Only(body);
+        source.alike_ = wellFormed || IsAscii(body) || UnicodeCodec::IsUtf8Only(body);
     else
         source.alike_ = source.read_.Encoding == BookFormat::TextEncoding::CodePage;
     source.bytes_ = std::move(bytes);
