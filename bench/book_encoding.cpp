@@ -31,7 +31,7 @@ int main()
     while (std::getline(std::cin, path)) {
         std::ifstream in(path, std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
-        std::cout << NameOf(BookSource::Read(std::move(bytes), codec).Format.Encoding) << '\n';
+        std::cout << NameOf(BookSource::Read(std::move(bytes)).Format.Encoding) << '\n';
     }
     return 0;
 }

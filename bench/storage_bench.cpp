@@ -22,6 +22,8 @@
 #include "platform/PosixFileLayer.h"
 #include "platform/UnicodeCodec.h"
 #include "storage/BookCommands.h"
+#include "storage/BookSource.h"
+#include "storage/BookText.h"
 #include "storage/clsFileManage.h"
 #include "wordlists/ListFile.h"
 
@@ -133,7 +135,8 @@ void OpenBookCold(benchmark::State& state)
         state.PauseTiming();
         saved.book.Store.ClearBook();
         for (int page = 1; page <= MaxPages; ++page) {
-            saved.book.Store.PageText(page) = std::u16string();
+            // Assigning an empty text would keep the page's buffer.
+            std::u16string().swap(saved.book.Store.PageText(page));
         }
         malloc_trim(0);
         state.ResumeTiming();
@@ -227,17 +230,20 @@ std::string WordListBytes(int rows)
 }
 
 // 30,000 rows read as leaves (arg 0), next to the same bytes read as the
-// lines of a book (arg 1). A book holds 32766 pages, so such a list is
-// refused when it becomes pages: this is the reading that comes first.
+// lines of a book and decoded into its pages (arg 1). A book holds 32766
+// pages, so such a list is refused when it becomes pages: this is the
+// reading that comes first.
 void ReadWordList(benchmark::State& state)
 {
     const std::string bytes = WordListBytes(30000);
     AnsiCodec codec;
+    PageStore store;
     for (auto _ : state) {
         if (state.range(0) == 0) {
             benchmark::DoNotOptimize(ListFile::Read(ListKind::Tsv, bytes, codec, nullptr));
         } else {
-            benchmark::DoNotOptimize(BookSource::Read(bytes, codec));
+            BookSource source = BookSource::Read(bytes);
+            BookText::ReadPages(store, source);
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));

@@ -107,34 +107,14 @@ void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out, std::u16
     out.resize(out.size() - dstLeft);
 }
 
-// Every character of the code page, and every byte that is none, gives one
-// UTF-16 unit, so the output never outgrows the input's length. A lead byte
-// whose pair is no character stands alone, so it never swallows the line
-// end or the character that follows it.
 std::u16string AnsiCodec::Decode(std::string_view bytes) {
-    std::u16string out(bytes.size(), u'\0');
-    char16_t* dst = out.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = in + bytes.size();
-    while (in < end) {
-        const unsigned char b = *in;
-        if (b < 0x80) {
-            *dst++ = b;
-            ++in;
-            continue;
-        }
-        if (IsLeadByte(b) && in + 1 < end) {
-            if (const char16_t pair = table_.Pair(b, in[1])) {
-                *dst++ = pair;
-                in += 2;
-                continue;
-            }
-        }
-        *dst++ = table_.Single(b);
-        ++in;
-    }
-    out.resize(static_cast<size_t>(dst - out.data()));
+    std::u16string out;
+    Decode(bytes, out);
     return out;
+}
+
+void AnsiCodec::Decode(std::string_view bytes, std::u16string& out) const {
+    table_.Decode(bytes, out);
 }
 
 std::string ToAnsi(std::u16string_view text) {

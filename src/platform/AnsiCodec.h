@@ -35,6 +35,8 @@ public:
     // page (a lone lead byte, a lead byte before an unassigned trail byte)
     // becomes U+F700 plus the byte.
     std::u16string Decode(std::string_view bytes);
+    // The same into out, whose buffer is reused: sized for one unit per byte.
+    void Decode(std::string_view bytes, std::u16string& out) const;
 
     // The private-use character that stands for a byte no character holds.
     static constexpr char16_t StrayByteBase = u'\uF700';

@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <iconv.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/AnsiCodec.h"
 
@@ -64,4 +66,102 @@ CodePageTable::CodePageTable()
         ConvertAll(cd, pairs, 2, &pair_[static_cast<size_t>(lead) << 8]);
     }
     iconv_close(cd);
+    FindUnfaithful();
+}
+
+// What a save writes for each character read, as AnsiCodec::Encode writes
+// it: the converter's bytes. Whatever the converter does not take back as
+// the same bytes counts as unfaithful, and so does the wave dash that a save
+// writes as another character; a byte that is no character is written back
+// only by a fallback, and counts as unfaithful too, which keeps the file's
+// bytes of a book that holds one.
+void CodePageTable::FindUnfaithful()
+{
+    iconv_t cd = iconv_open(AnsiCodec::CodePage, Utf16);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter for the code page");
+    // The converter's bytes for text, or nothing when some character does not convert.
+    auto convert = [&](const std::u16string& text) -> std::optional<std::string> {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        std::string out(4 * text.size(), '\0');
+        auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+        size_t inLeft = 2 * text.size();
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return std::nullopt;
+        out.resize(out.size() - dstLeft);
+        return out;
+    };
+    auto writesAs = [&](char16_t character, std::string_view bytes) {
+        if (character == u'\u301C') return false;
+        const std::optional<std::string> out = convert(std::u16string(1, character));
+        return out && *out == bytes;
+    };
+    for (int b = 0; b < 0x100; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const char16_t character = byte < 0x80 ? byte : single_[byte];
+        unfaithfulSingle_[byte] = !writesAs(character, std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    }
+    asciiFaithful_ = true;
+    for (int b = 0; b < 0x80; ++b) asciiFaithful_ = asciiFaithful_ && !unfaithfulSingle_[static_cast<size_t>(b)];
+    // A row of pairs of one lead byte at a time: where every character of
+    // the row converts to two bytes, they line up with the pairs.
+    for (size_t lead = 0x81; lead <= 0xFC; ++lead) {
+        std::u16string row;
+        std::string rowBytes;
+        std::vector<size_t> indexes;
+        for (size_t index = lead << 8; index < (lead + 1) << 8; ++index) {
+            if (pair_[index] == 0) continue;
+            row += pair_[index];
+            rowBytes += static_cast<char>(index >> 8);
+            rowBytes += static_cast<char>(index & 0xFF);
+            indexes.push_back(index);
+        }
+        const std::optional<std::string> out = row.find(u'\u301C') == std::u16string::npos ? convert(row) : std::nullopt;
+        const bool linedUp = out && out->size() == rowBytes.size();
+        for (size_t k = 0; k < indexes.size(); ++k) {
+            const std::string_view bytes = std::string_view(rowBytes).substr(2 * k, 2);
+            unfaithfulPair_[indexes[k]] =
+                linedUp ? std::string_view(*out).substr(2 * k, 2) != bytes : !writesAs(row[k], bytes);
+        }
+    }
+    iconv_close(cd);
+}
+
+// Every character of the code page, and every byte that is none, gives one
+// UTF-16 unit, so the output never outgrows the input's length.
+void CodePageTable::Decode(std::string_view bytes, std::u16string& out) const
+{
+    out.resize(bytes.size());
+    bool faithful = true;
+    out.resize(Decode(bytes, out.data(), faithful));
+}
+
+size_t CodePageTable::Decode(std::string_view bytes, char16_t* out, bool& faithful) const
+{
+    // ASCII is passed without a look; the code page writes it back as itself,
+    // and a converter that did not would make every text unfaithful.
+    if (!asciiFaithful_) faithful = false;
+    char16_t* dst = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = in + bytes.size();
+    while (in < end) {
+        const unsigned char b = *in;
+        if (b < 0x80) {
+            *dst++ = b;
+            ++in;
+            continue;
+        }
+        if (AnsiCodec::IsLeadByte(b) && in + 1 < end) {
+            if (const char16_t pair = Pair(b, in[1])) {
+                if (unfaithfulPair_[b << 8 | in[1]]) faithful = false;
+                *dst++ = pair;
+                in += 2;
+                continue;
+            }
+        }
+        if (unfaithfulSingle_[b]) faithful = false;
+        *dst++ = Single(b);
+        ++in;
+    }
+    return static_cast<size_t>(dst - out);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <string>
+#include <string_view>
 
 // What each byte and each pair of bytes of the code page reads as, taken
 // from iconv once per process: a book of 32766 pages decodes by looking up
@@ -16,9 +19,23 @@ public:
     // The character of a lead byte and a trail byte, or 0 when the pair is none.
     char16_t Pair(unsigned char lead, unsigned char trail) const { return pair_[lead << 8 | trail]; }
 
+    // The text of bytes, put into out (its buffer reused). A lead byte whose
+    // pair is no character stands alone, so it never swallows a line end.
+    void Decode(std::string_view bytes, std::u16string& out) const;
+    // The same into room for bytes.size() units at out; gives the units
+    // written. faithful becomes false when a character was read that the
+    // code page writes as other bytes (one of two codes for the same
+    // character, a byte that is no character); it is left alone otherwise.
+    size_t Decode(std::string_view bytes, char16_t* out, bool& faithful) const;
+
 private:
     CodePageTable();
+    void FindUnfaithful();
 
     std::array<char16_t, 0x100> single_{};
     std::array<char16_t, 0x10000> pair_{};
+    // Bytes and pairs whose character is not written back as themselves.
+    std::bitset<0x100> unfaithfulSingle_;
+    std::bitset<0x10000> unfaithfulPair_;
+    bool asciiFaithful_ = false;
 };

@@ -44,13 +44,24 @@ size_t SequenceAt(std::string_view bytes, size_t at, char32_t& code)
     return length;
 }
 
-// Decodes into out; a byte that starts no well-formed sequence becomes
-// U+FFFD when replace is true, and otherwise ends the decoding with false.
-bool Decode(std::string_view bytes, std::u16string& out, bool replace)
+// Whether a well-formed three-byte sequence starts at bytes[at], with its value.
+inline bool ThreeByteAt(std::string_view bytes, size_t at, char32_t& code)
 {
-    // No sequence gives more units than it has bytes.
-    out.resize(bytes.size());
-    char16_t* dst = out.data();
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    if ((b & 0xF0) != 0xE0 || at + 2 >= bytes.size()) return false;
+    const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+    const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
+    code = (b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+    return IsContinuation(b1) && IsContinuation(b2) && code >= 0x800 && (code < 0xD800 || code > 0xDFFF);
+}
+
+// Decodes into out, which has room for one unit per byte: no sequence gives
+// more units than it has bytes. A byte that starts no well-formed sequence
+// becomes U+FFFD when replace is true, and otherwise ends the decoding with
+// the length npos.
+size_t Decode(std::string_view bytes, char16_t* out, bool replace)
+{
+    char16_t* dst = out;
     size_t at = 0;
     while (at < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[at]);
@@ -60,20 +71,15 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
             continue;
         }
         // Japanese text is mostly three-byte sequences: checked in line.
-        if ((b & 0xF0) == 0xE0 && at + 2 < bytes.size()) {
-            const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
-            const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
-            const char32_t three = (b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
-            if (IsContinuation(b1) && IsContinuation(b2) && three >= 0x800 && (three < 0xD800 || three > 0xDFFF)) {
-                *dst++ = static_cast<char16_t>(three);
-                at += 3;
-                continue;
-            }
+        if (char32_t three; ThreeByteAt(bytes, at, three)) {
+            *dst++ = static_cast<char16_t>(three);
+            at += 3;
+            continue;
         }
         char32_t code;
         const size_t length = SequenceAt(bytes, at, code);
         if (length == 0) {
-            if (!replace) return false;
+            if (!replace) return std::string_view::npos;
             *dst++ = Replacement;
             ++at;
         } else if (code < 0x10000) {
@@ -86,8 +92,27 @@ bool Decode(std::string_view bytes, std::u16string& out, bool replace)
             at += length;
         }
     }
-    out.resize(static_cast<size_t>(dst - out.data()));
+    return static_cast<size_t>(dst - out);
+}
+
+bool Decode(std::string_view bytes, std::u16string& out, bool replace)
+{
+    out.resize(bytes.size());
+    const size_t length = Decode(bytes, out.data(), replace);
+    if (length == std::string_view::npos) return false;
+    out.resize(length);
     return true;
+}
+
+// Text in another encoding shows itself at its first byte past ASCII,
+// before any text is made.
+bool StartsUtf8(std::string_view bytes)
+{
+    const size_t first = static_cast<size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
+        - bytes.begin());
+    char32_t code;
+    return first < bytes.size() && SequenceAt(bytes, first, code) != 0;
 }
 
 void AppendUtf8(std::string& out, char32_t code)
@@ -115,16 +140,33 @@ namespace UnicodeCodec {
 
 std::optional<std::u16string> DecodeUtf8Only(std::string_view bytes)
 {
-    // Text in another encoding shows itself at its first byte past ASCII,
-    // before any text is made.
-    const size_t first = static_cast<size_t>(
-        std::find_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
-        - bytes.begin());
-    char32_t code;
-    if (first == bytes.size() || SequenceAt(bytes, first, code) == 0) return std::nullopt;
+    if (!StartsUtf8(bytes)) return std::nullopt;
     std::u16string out;
     if (!Decode(bytes, out, false)) return std::nullopt;
     return out;
+}
+
+bool IsUtf8Only(std::string_view bytes)
+{
+    if (!StartsUtf8(bytes)) return false;
+    size_t at = 0;
+    char32_t code;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80) {
+            ++at;
+            continue;
+        }
+        // Japanese text is mostly three-byte sequences: checked in line.
+        if (char32_t three; ThreeByteAt(bytes, at, three)) {
+            at += 3;
+            continue;
+        }
+        const size_t length = SequenceAt(bytes, at, code);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 std::u16string DecodeUtf8(std::string_view bytes)
@@ -133,6 +175,8 @@ std::u16string DecodeUtf8(std::string_view bytes)
     Decode(bytes, out, true);
     return out;
 }
+
+size_t DecodeUtf8(std::string_view bytes, char16_t* out) { return Decode(bytes, out, true); }
 
 std::string EncodeUtf8(std::u16string_view text)
 {

@@ -206,7 +206,7 @@ int BookCommands::ReadBook(const std::u16string& fileName, BookSource& source) {
             listMessage_ = std::move(list->Message);
             return 0;
         }
-        source = BookSource::Read(std::move(bytes), codec);
+        source = BookSource::Read(std::move(bytes));
         return 0;
     } catch (const std::bad_alloc&) {
         ReportOpenError(ErrorNumber::OutOfMemory, fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,11 @@ class PageStore;
 namespace BookText {
 
 // Where a line lies, and how many units end it (0 for a last line without an end).
+// A book file is far smaller than 4 GiB, and a full book keeps 32766 of these.
 struct LineSpan {
-    size_t Start;
-    size_t Length;
-    size_t EndLength;
+    uint32_t Start;
+    uint32_t Length;
+    uint8_t EndLength;
 };
 
 // CR LF, a LF alone and a CR alone each end a line. A last line without an
@@ -30,8 +32,8 @@ std::vector<LineSpan> FindLines(std::string_view bytes);
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
 // The lines of source as pages 1, 2, ..., each marked with the line it came
-// from, and at least two pages.
-void ReadPages(PageStore& store, const BookSource& source);
+// from, and at least two pages. source then keeps only what a save needs.
+void ReadPages(PageStore& store, BookSource& source);
 
 // Pages 1 to PageCount in format, each followed by its line end. A page
 // that still holds the text of the line it was read from, wherever Insert

@@ -1,8 +1,9 @@
 #include "wordlists/ListFile.h"
 
-#include <bit>
 #include <optional>
 
+#include "core/PageStore.h"
+#include "platform/RunError.h"
 #include "platform/UnicodeCodec.h"
 #include "storage/BookFormat.h"
 #include "wordlists/DelimitedList.h"
@@ -28,21 +29,6 @@ std::u16string Decode(std::string_view bytes, AnsiCodec& codec, bool& codePage)
     }
     codePage = format.Encoding == BookFormat::TextEncoding::CodePage;
     return format.Decode(body, codec);
-}
-
-// Units in the order of the mark: on a little-endian machine they are
-// copied as they lie in memory.
-void AppendLine(std::string& bytes, std::u16string_view text)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        bytes.append(reinterpret_cast<const char*>(text.data()), 2 * text.size());
-    } else {
-        for (char16_t unit : text) {
-            bytes += static_cast<char>(unit & 0xFF);
-            bytes += static_cast<char>(unit >> 8);
-        }
-    }
-    bytes.append("\r\0\n\0", 4);
 }
 
 std::u16string LinesOf(const ListContent& content, OddRow::Reason why, std::u16string_view what)
@@ -79,25 +65,30 @@ ListContent Read(ListKind kind, std::string_view bytes, AnsiCodec& codec, const 
     return content;
 }
 
-BookSource Pages(const ListContent& content, AnsiCodec& codec)
+BookSource Pages(const ListContent& content)
 {
-    // The pages go through the reading of a book, as UTF-16 with its mark,
-    // which no page text can disturb: a page holds no line break.
-    std::string bytes = "\xFF\xFE";
-    size_t units = 2;
-    for (const ListLeaf& leaf : content.Leaves) units += leaf.Word.size() + leaf.Meaning.size() + 4;
-    bytes.reserve(2 * units);
+    // More pages than a book holds are refused as such a book is.
+    if (content.Leaves.size() > static_cast<size_t>(MaxPages) / 2) throw RunError(ErrorNumber::SubscriptOutOfRange);
+    size_t units = 0;
+    for (const ListLeaf& leaf : content.Leaves) units += leaf.Word.size() + leaf.Meaning.size();
+    std::u16string text;
+    text.reserve(units);
+    std::vector<BookText::LineSpan> lines;
+    lines.reserve(2 * content.Leaves.size());
+    auto add = [&](const std::u16string& page) {
+        lines.push_back({static_cast<uint32_t>(text.size()), static_cast<uint32_t>(page.size()), 1});
+        text += page;
+    };
     for (const ListLeaf& leaf : content.Leaves) {
-        AppendLine(bytes, leaf.Word);
-        AppendLine(bytes, leaf.Meaning);
+        add(leaf.Word);
+        add(leaf.Meaning);
     }
-    BookSource source = BookSource::Read(std::move(bytes), codec);
-    source.Format = BookFormat{};
+    BookFormat format;
     if (!content.CodePage) {
-        source.Format.Encoding = BookFormat::TextEncoding::Utf8;
-        source.Format.Ending = BookFormat::LineEnd::Lf;
+        format.Encoding = BookFormat::TextEncoding::Utf8;
+        format.Ending = BookFormat::LineEnd::Lf;
     }
-    return source;
+    return BookSource::FromLines(std::move(text), std::move(lines), format);
 }
 
 std::u16string Message(const ListContent& content)
@@ -123,7 +114,7 @@ std::optional<Opened> Open(std::u16string_view fileName, std::string_view bytes,
     const ListKind kind = ListKinds::Recognise(fileName, bytes);
     if (kind == ListKind::None) return std::nullopt;
     const ListContent content = Read(kind, bytes, codec, kvtml);
-    return Opened{Pages(content, codec), Message(content)};
+    return Opened{Pages(content), Message(content)};
 }
 
 }  // namespace ListFile

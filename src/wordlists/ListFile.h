@@ -22,7 +22,7 @@ ListContent Read(ListKind kind, std::string_view bytes, AnsiCodec& codec, const 
 
 // The leaves as a book's lines: word, meaning, word, meaning, ... More
 // pages than a book holds throw RunError(9), as such a book does.
-BookSource Pages(const ListContent& content, AnsiCodec& codec);
+BookSource Pages(const ListContent& content);
 
 // "120 行を読み込みました（3 行目、57 行目は列が 1 つです）", or nothing
 // when every row read as a word and its meaning.

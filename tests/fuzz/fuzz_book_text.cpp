@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     BookSource source;
     try {
-        source = BookSource::Read(bytes, codec);
+        source = BookSource::Read(bytes);
     } catch (const RunError& error) {
         FUZZ_CHECK(error.Number() == ErrorNumber::SubscriptOutOfRange);
         return 0;

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ListContent content = ListFile::Read(kind, bytes, codec, nullptr);
     FUZZ_CHECK(ListFile::Message(content).empty() == content.Odd.empty());
     try {
-        const BookSource source = ListFile::Pages(content, codec);
+        const BookSource source = ListFile::Pages(content);
         FUZZ_CHECK(source.LineCount() == 2 * content.Leaves.size());
     } catch (const RunError& error) {
         FUZZ_CHECK(error.Number() == 9);

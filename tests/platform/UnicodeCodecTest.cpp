@@ -25,9 +25,12 @@ TEST(UnicodeCodec, DecodesOnlyWhatIsUtf8)
         {"lone continuation", "\x80", false},
         {"Shift-JIS", "\x93\xFA\x96\x7B", false},
         {"valid, then broken", "\xC3\xA9\xFF", false},
+        {"valid, then a surrogate", "\xC3\xA9\xED\xA0\x80", false},
+        {"valid, then an overlong three bytes", "\xC3\xA9\xE0\x80\xAF", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UnicodeCodec::DecodeUtf8Only(c.bytes).has_value(), c.utf8) << c.what;
+        EXPECT_EQ(UnicodeCodec::IsUtf8Only(c.bytes), c.utf8) << c.what;
     }
     EXPECT_EQ(UnicodeCodec::DecodeUtf8Only("a\xC3\xA9"), u"aé");
 }

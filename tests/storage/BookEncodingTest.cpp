@@ -52,7 +52,7 @@ TEST(BookSource, ReadsInTheFirstEncodingThatFits)
     };
     for (const auto& c : cases) {
         AnsiCodec codec;
-        const BookSource source = BookSource::Read(c.bytes, codec);
+        const BookSource source = BookSource::Read(c.bytes);
         EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
         EXPECT_EQ(source.Format.Mark, c.mark) << c.what;
         EXPECT_EQ(source.Format.Ending, c.ending) << c.what;
@@ -95,7 +95,7 @@ TEST(BookSource, ReadsBytesValidInBothEncodingsTheLikelierWay)
     };
     for (const auto& c : cases) {
         AnsiCodec codec;
-        const BookSource source = BookSource::Read(c.bytes, codec);
+        const BookSource source = BookSource::Read(c.bytes);
         EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
         ASSERT_GE(source.LineCount(), 1u) << c.what;
         EXPECT_EQ(source.Line(0), c.firstLine) << c.what;

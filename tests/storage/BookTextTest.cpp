@@ -26,10 +26,20 @@ TEST(BookText, LineEnds)
         {"CR before CR LF", u"a\r\r\n", {u"a", u""}},
         {"LF after CR LF ends an empty line", u"a\r\n\nb\r\n", {u"a", u"", u"b"}},
         {"LF before CR", u"a\n\rb", {u"a", u"", u"b"}},
+        {"each end in turn", u"ab\rc\nd\r\ne\n\nf\rg", {u"ab", u"c", u"d", u"e", u"", u"f", u"g"}},
+        {"LF lines, then CR lines", u"a\nb\nc\rd\re", {u"a", u"b", u"c", u"d", u"e"}},
     };
     for (const auto& c : cases) {
         const auto lines = BookText::SplitLines(c.text);
         EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines) << c.what;
+        // The bytes of a file in the code page or UTF-8 split the same way.
+        const std::string bytes(c.text.begin(), c.text.end());
+        Lines byteLines;
+        for (const BookText::LineSpan& span : BookText::FindLines(bytes)) {
+            const std::string line = bytes.substr(span.Start, span.Length);
+            byteLines.emplace_back(line.begin(), line.end());
+        }
+        EXPECT_EQ(byteLines, c.lines) << c.what << " (bytes)";
     }
 }
 

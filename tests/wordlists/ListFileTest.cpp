@@ -49,7 +49,7 @@ TEST(ListFilePages, LeavesBecomeOddAndEvenPages)
     AnsiCodec codec;
     ListContent content;
     content.Leaves = {{u"cat", u"ネコ"}, {u"alone", u""}};
-    const BookSource source = ListFile::Pages(content, codec);
+    const BookSource source = ListFile::Pages(content);
     ASSERT_EQ(source.LineCount(), 4u);
     EXPECT_EQ(source.Line(0), u"cat");
     EXPECT_EQ(source.Line(1), u"ネコ");
@@ -65,7 +65,7 @@ TEST(ListFilePages, MoreLeavesThanABookHoldsFailAsSuchABook)
     ListContent content;
     content.Leaves.resize(16384);
     try {
-        ListFile::Pages(content, codec);
+        ListFile::Pages(content);
         FAIL() << "no failure";
     } catch (const RunError& error) {
         EXPECT_EQ(error.Number(), 9);
