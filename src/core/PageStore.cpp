@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TextFolding.h"
 #include "platform/RunError.h"
 
 PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
@@ -41,7 +40,6 @@ void PageStore::ClearBook()
                 text.clear();
             }
             std::fill(std::begin(chunk->Origins), std::end(chunk->Origins), 0);
-            chunk->FoldStale = true;
         }
     }
     ResetPageFonts();
@@ -66,47 +64,4 @@ void PageStore::ResetPageColors()
             std::fill(std::begin(chunk->Colors), std::end(chunk->Colors), DefaultColor);
         }
     }
-}
-
-std::u16string_view PageStore::FoldedText(int page) const
-{
-    const std::u16string& text = Slot(&Chunk::Texts, page);
-    Chunk& chunk = ChunkOf(page);
-    if (chunk.FoldStale) {
-        Fold(chunk);
-    }
-    const FoldedChunk& folded = *chunk.Folded;
-    const unsigned index = IndexIn(page);
-    if (folded.Same.test(index)) {
-        return text;
-    }
-    return std::u16string_view(folded.Texts)
-        .substr(folded.Starts[index], folded.Starts[index + 1] - folded.Starts[index]);
-}
-
-void PageStore::Fold(Chunk& chunk)
-{
-    if (!chunk.Folded) {
-        chunk.Folded = std::make_unique<FoldedChunk>();
-    }
-    FoldedChunk& folded = *chunk.Folded;
-    folded.Texts.clear();
-    // Room for every text of the chunk folded, so that folding long pages
-    // does not move what is folded already from one buffer to a larger one.
-    std::size_t room = 0;
-    for (const std::u16string& text : chunk.Texts) {
-        room += text.size();
-    }
-    folded.Texts.reserve(room);
-    for (unsigned i = 0; i < ChunkSlots; ++i) {
-        folded.Starts[i] = static_cast<uint32_t>(folded.Texts.size());
-        folded.Same.set(i, TextFolding::FoldAppend(chunk.Texts[i], folded.Texts));
-    }
-    folded.Starts[ChunkSlots] = static_cast<uint32_t>(folded.Texts.size());
-    // A chunk whose texts shrank, or fold to themselves, keeps no room it no
-    // longer needs; a little is not worth copying every folded text for.
-    if (folded.Texts.capacity() - folded.Texts.size() > folded.Texts.size() / 4) {
-        folded.Texts.shrink_to_fit();
-    }
-    chunk.FoldStale = false;
 }

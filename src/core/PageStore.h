@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,12 +18,6 @@ inline constexpr int16_t MaxPages = 32766;
 // look the untouched slots have, so that start-up and a small book do not
 // pay for all 32766. A slot, once made, stays where it is: a reference to
 // it lives as long as the store.
-//
-// Beside the texts the store keeps their folded form (TextFolding), a chunk
-// of pages at a time: made on the first search that reads it, and made
-// again only once a text of the chunk has been handed out for writing, so
-// that a search does not fold the whole book again. Most pages fold to
-// themselves (kanji, hiragana, small letters), and only the others are kept.
 class PageStore {
 public:
     std::u16string& PageText(int page);
@@ -39,10 +32,6 @@ public:
     // line back where the text is still the same. It moves with the page.
     int32_t& PageOrigin(int page);
     int32_t PageOrigin(int page) const;
-
-    // The page's text as a search compares it; valid until the next change
-    // of a text in the book.
-    std::u16string_view FoldedText(int page) const;
 
     int16_t PageCount = 2;
     int16_t CurrentPage = 1;
@@ -63,23 +52,12 @@ private:
     static constexpr unsigned ChunkSlots = 1024;
     static constexpr unsigned ChunkCount = (MaxPages + ChunkSlots - 1) / ChunkSlots;
 
-    // The folded texts of one chunk that differ from their pages' texts,
-    // one after another: slot i's is [Starts[i], Starts[i + 1]).
-    struct FoldedChunk {
-        std::u16string Texts;
-        uint32_t Starts[ChunkSlots + 1];
-        std::bitset<ChunkSlots> Same;
-    };
-
     struct Chunk {
         Chunk(const FontSpec& font, int32_t color);
         std::u16string Texts[ChunkSlots];
         FontSpec Fonts[ChunkSlots];
         int32_t Colors[ChunkSlots];
         int32_t Origins[ChunkSlots] = {};
-        // Set whenever a text of the chunk may have changed.
-        bool FoldStale = true;
-        std::unique_ptr<FoldedChunk> Folded;
     };
 
     // The slot of a page within its chunk, the chunk made on first use.
@@ -97,10 +75,7 @@ private:
         }
         return ((*chunk).*member)[index % ChunkSlots];
     }
-    Chunk& ChunkOf(int page) const { return *chunks_[static_cast<unsigned>(page - 1) / ChunkSlots]; }
-    static unsigned IndexIn(int page) { return static_cast<unsigned>(page - 1) % ChunkSlots; }
     [[noreturn]] static void ThrowOutsideTable();
-    static void Fold(Chunk& chunk);
     void MakeChunk(std::unique_ptr<Chunk>& chunk) const;
 
     // What a slot holds until it is first used.
@@ -110,13 +85,7 @@ private:
     mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
 
-inline std::u16string& PageStore::PageText(int page)
-{
-    std::u16string& text = Slot(&Chunk::Texts, page);
-    // Whoever asks for the text to write may change it.
-    ChunkOf(page).FoldStale = true;
-    return text;
-}
+inline std::u16string& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
 inline const std::u16string& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
 inline FontSpec& PageStore::PageFont(int page) { return Slot(&Chunk::Fonts, page); }
 inline const FontSpec& PageStore::PageFont(int page) const { return Slot(&Chunk::Fonts, page); }

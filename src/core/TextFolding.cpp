@@ -224,29 +224,6 @@ std::u16string Fold(std::u16string_view text)
     return folded;
 }
 
-bool FoldAppend(std::u16string_view text, std::u16string& out)
-{
-    const std::size_t size = text.size();
-    std::size_t same = 0;
-    while (same < size && FoldsToItself(text[same])
-           && (same + 1 == size || !IsAnyMark(text[same + 1]))) {
-        ++same;
-    }
-    if (same == size) {
-        return true;
-    }
-    // The part before the first unit that may fold is its own folded form;
-    // a voiced mark never starts the rest, as the unit before it stops here.
-    const std::size_t at = out.size();
-    out.append(text.substr(0, same));
-    FoldInto(text.substr(same), [&](char16_t c, std::size_t) { out.push_back(c); });
-    if (std::u16string_view(out).substr(at) == text) {
-        out.resize(at);
-        return true;
-    }
-    return false;
-}
-
 Mapped FoldMapped(std::u16string_view text)
 {
     Mapped mapped;

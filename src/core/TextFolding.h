@@ -29,10 +29,6 @@ bool StartsStep(std::u16string_view text, std::size_t at);
 // folds to `folded` (a kana among them when a voiced mark may follow it).
 void MarkSourcesOf(char16_t folded, std::bitset<0x10000>& units);
 
-// Appends the folded text to out, unless it is the text itself: then out is
-// left as it was and the answer is true. Allocates nothing once out has room.
-bool FoldAppend(std::u16string_view text, std::u16string& out);
-
 // The folded text with, for each of its code units, where the source text
 // unit it came from starts; one more entry holds the source's length, so
 // that a match [i, j) of the folded text is [Starts[i], Starts[j]) of the
