@@ -10,10 +10,7 @@ class CompositionTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        left.Initialise();
-        left.show();
-        OpenBook();
-        MakePages(10, 5);
+        ShowTenPagesAtFive();
         left.txtMain->SetInputMethodReset([this] { ++resets; });
         right.txtMain->SetInputMethodReset([this] { ++resets; });
     }

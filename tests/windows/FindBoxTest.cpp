@@ -13,10 +13,7 @@ class FindBoxTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        left.Initialise();
-        left.show();
-        OpenBook();
-        MakePages(10, 5);
+        ShowTenPagesAtFive();
         book.Store.PageText(3) = u"青いりんご";
         book.Store.PageText(8) = u"ﾘﾝｺﾞ";
         find.Open();

@@ -12,10 +12,7 @@ class FocusReturnTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        left.Initialise();
-        left.show();
-        OpenBook();
-        MakePages(10, 5);
+        ShowTenPagesAtFive();
         QApplication::setActiveWindow(&left);
         left.TakeKeyboard();
         QApplication::processEvents();

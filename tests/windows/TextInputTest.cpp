@@ -10,10 +10,7 @@ class TextInputTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        left.Initialise();
-        left.show();
-        OpenBook();
-        MakePages(10, 5);
+        ShowTenPagesAtFive();
     }
 
     static bool Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

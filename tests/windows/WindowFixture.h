@@ -110,6 +110,15 @@ protected:
 
     void OpenBook() { left.opbSplash_MouseDown(1, 0, 0, 0); }
 
+    // The windows shown with a book of ten pages opened at page 5.
+    void ShowTenPagesAtFive()
+    {
+        left.Initialise();
+        left.show();
+        OpenBook();
+        MakePages(10, 5);
+    }
+
     QString Shown(const PageWindow& window) const { return window.txtMain->toPlainText(); }
 
     QApplication& app = TestApplication();
