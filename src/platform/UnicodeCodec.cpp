@@ -55,6 +55,39 @@ inline bool ThreeByteAt(std::string_view bytes, size_t at, char32_t& code)
     return IsContinuation(b1) && IsContinuation(b2) && code >= 0x800 && (code < 0xD800 || code > 0xDFFF);
 }
 
+// Walks the sequences of bytes, handing each code point to take. A byte
+// that starts no well-formed sequence goes to bad, which says whether the
+// walk goes on past it.
+template <typename Take, typename Bad>
+bool Walk(std::string_view bytes, Take take, Bad bad)
+{
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80) {
+            take(b);
+            ++at;
+            continue;
+        }
+        // Japanese text is mostly three-byte sequences: checked in line.
+        if (char32_t three; ThreeByteAt(bytes, at, three)) {
+            take(three);
+            at += 3;
+            continue;
+        }
+        char32_t code;
+        const size_t length = SequenceAt(bytes, at, code);
+        if (length == 0) {
+            if (!bad()) return false;
+            ++at;
+        } else {
+            take(code);
+            at += length;
+        }
+    }
+    return true;
+}
+
 // Decodes into out, which has room for one unit per byte: no sequence gives
 // more units than it has bytes. A byte that starts no well-formed sequence
 // becomes U+FFFD when replace is true, and otherwise ends the decoding with
@@ -62,37 +95,22 @@ inline bool ThreeByteAt(std::string_view bytes, size_t at, char32_t& code)
 size_t Decode(std::string_view bytes, char16_t* out, bool replace)
 {
     char16_t* dst = out;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[at]);
-        if (b < 0x80) {
-            *dst++ = b;
-            ++at;
-            continue;
-        }
-        // Japanese text is mostly three-byte sequences: checked in line.
-        if (char32_t three; ThreeByteAt(bytes, at, three)) {
-            *dst++ = static_cast<char16_t>(three);
-            at += 3;
-            continue;
-        }
-        char32_t code;
-        const size_t length = SequenceAt(bytes, at, code);
-        if (length == 0) {
-            if (!replace) return std::string_view::npos;
-            *dst++ = Replacement;
-            ++at;
-        } else if (code < 0x10000) {
-            *dst++ = static_cast<char16_t>(code);
-            at += length;
-        } else {
-            code -= 0x10000;
-            *dst++ = static_cast<char16_t>(0xD800 + (code >> 10));
-            *dst++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-            at += length;
-        }
-    }
-    return static_cast<size_t>(dst - out);
+    const bool whole = Walk(
+        bytes,
+        [&](char32_t code) {
+            if (code < 0x10000) {
+                *dst++ = static_cast<char16_t>(code);
+            } else {
+                code -= 0x10000;
+                *dst++ = static_cast<char16_t>(0xD800 + (code >> 10));
+                *dst++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+            }
+        },
+        [&] {
+            if (replace) *dst++ = Replacement;
+            return replace;
+        });
+    return whole ? static_cast<size_t>(dst - out) : std::string_view::npos;
 }
 
 bool Decode(std::string_view bytes, std::u16string& out, bool replace)
@@ -148,25 +166,7 @@ std::optional<std::u16string> DecodeUtf8Only(std::string_view bytes)
 
 bool IsUtf8Only(std::string_view bytes)
 {
-    if (!StartsUtf8(bytes)) return false;
-    size_t at = 0;
-    char32_t code;
-    while (at < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[at]);
-        if (b < 0x80) {
-            ++at;
-            continue;
-        }
-        // Japanese text is mostly three-byte sequences: checked in line.
-        if (char32_t three; ThreeByteAt(bytes, at, three)) {
-            at += 3;
-            continue;
-        }
-        const size_t length = SequenceAt(bytes, at, code);
-        if (length == 0) return false;
-        at += length;
-    }
-    return true;
+    return StartsUtf8(bytes) && Walk(bytes, [](char32_t) {}, [] { return false; });
 }
 
 std::u16string DecodeUtf8(std::string_view bytes)
