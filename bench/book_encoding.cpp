@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "platform/AnsiCodec.h"
 #include "storage/BookSource.h"
 
 namespace {
@@ -26,7 +25,6 @@ const char* NameOf(BookFormat::TextEncoding encoding)
 
 int main()
 {
-    AnsiCodec codec;
     std::string path;
     while (std::getline(std::cin, path)) {
         std::ifstream in(path, std::ios::binary);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BookCommandsFixture.h"
-#include "platform/AnsiCodec.h"
 #include "storage/BookSource.h"
 #include "storage/SaveText.h"
 
@@ -51,7 +50,6 @@ TEST(BookSource, ReadsInTheFirstEncodingThatFits)
         {"CR alone ends a line", "a\rb", Encoding::CodePage, false, LineEnd::Cr, {u"a", u"b"}},
     };
     for (const auto& c : cases) {
-        AnsiCodec codec;
         const BookSource source = BookSource::Read(c.bytes);
         EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
         EXPECT_EQ(source.Format.Mark, c.mark) << c.what;
@@ -94,7 +92,6 @@ TEST(BookSource, ReadsBytesValidInBothEncodingsTheLikelierWay)
         {"emoji", "\xF0\x9F\x98\x80\n", Encoding::Utf8, u"😀"},
     };
     for (const auto& c : cases) {
-        AnsiCodec codec;
         const BookSource source = BookSource::Read(c.bytes);
         EXPECT_EQ(source.Format.Encoding, c.encoding) << c.what;
         ASSERT_GE(source.LineCount(), 1u) << c.what;

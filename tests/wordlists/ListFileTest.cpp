@@ -46,7 +46,6 @@ TEST(ListFileEncodings, Utf8WithoutMarkKeepsEveryScript)
 
 TEST(ListFilePages, LeavesBecomeOddAndEvenPages)
 {
-    AnsiCodec codec;
     ListContent content;
     content.Leaves = {{u"cat", u"ネコ"}, {u"alone", u""}};
     const BookSource source = ListFile::Pages(content);
@@ -61,7 +60,6 @@ TEST(ListFilePages, LeavesBecomeOddAndEvenPages)
 
 TEST(ListFilePages, MoreLeavesThanABookHoldsFailAsSuchABook)
 {
-    AnsiCodec codec;
     ListContent content;
     content.Leaves.resize(16384);
     try {
