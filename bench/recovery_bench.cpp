@@ -26,10 +26,12 @@ void FillFullBook(PageStore& store)
     store.SetDefaults();
     store.ClearBook();
     store.PageCount = MaxPages;
+    FontSpec big = store.DefaultFont;
+    big.Size = 20;
     for (int page = 1; page <= MaxPages; ++page) {
         store.PageText(page) = texts[page % 8];
-        store.PageColor(page) = colors[page % 3];
-        if (page % 5 == 0) store.PageFont(page).Size = 20;
+        store.SetPageColor(page, colors[page % 3]);
+        if (page % 5 == 0) store.SetPageFont(page, big);
     }
 }
 

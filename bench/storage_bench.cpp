@@ -69,8 +69,10 @@ struct SavedBook {
         for (int page = 1; page <= MaxPages; ++page) {
             book.Store.PageText(page) =
                 kind == LongPages ? LongPageText(page) : words[page % 5] + words[(page / 5) % 5];
-            book.Store.PageFont(page).Size = static_cast<int16_t>(10 + page % 30);
-            book.Store.PageColor(page) = page * 97;
+            FontSpec font = book.Store.PageFont(page);
+            font.Size = static_cast<int16_t>(10 + page % 30);
+            book.Store.SetPageFont(page, font);
+            book.Store.SetPageColor(page, page * 97);
         }
         bookFile.SetFileName(FromNativeName(folder + "/book.txt"));
         commands.SaveBook(false);

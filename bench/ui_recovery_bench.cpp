@@ -31,7 +31,7 @@ void FillFullBook(PageStore& store)
     store.PageCount = MaxPages;
     for (int page = 1; page <= MaxPages; ++page) {
         store.PageText(page) = texts[page % 8];
-        store.PageColor(page) = colors[page % 3];
+        store.SetPageColor(page, colors[page % 3]);
     }
 }
 

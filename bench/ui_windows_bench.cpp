@@ -52,8 +52,8 @@ void FillBook(PageStore& store, bool longTexts = false)
     store.PageCount = Pages;
     for (int page = 1; page <= Pages; ++page) {
         store.PageText(page) = texts[page % 4];
-        store.PageFont(page) = fonts[page % 3];
-        store.PageColor(page) = colors[page % 3];
+        store.SetPageFont(page, fonts[page % 3]);
+        store.SetPageColor(page, colors[page % 3]);
     }
 }
 

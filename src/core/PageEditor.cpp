@@ -14,17 +14,15 @@ namespace {
 void MoveSlot(PageStore& store, int to, int from)
 {
     store.PageText(to) = std::move(store.PageText(from));
-    store.PageFont(to) = store.PageFont(from);
-    store.PageColor(to) = store.PageColor(from);
-    store.PageOrigin(to) = store.PageOrigin(from);
+    store.CopyPageStyle(to, from);
+    store.SetPageOrigin(to, store.PageOrigin(from));
 }
 
 void EmptySlot(PageStore& store, int page)
 {
     store.PageText(page).clear();
-    store.PageFont(page) = store.DefaultFont;
-    store.PageColor(page) = store.DefaultColor;
-    store.PageOrigin(page) = 0;
+    store.SetPageStyle(page, store.DefaultFont, store.DefaultColor);
+    store.SetPageOrigin(page, 0);
 }
 
 // Pages start, start + step, ... up to PageCount. A step of 0 would never
@@ -123,7 +121,7 @@ void PageEditor::DeletePage(int16_t position)
 
 void PageEditor::SetThisPageFont(bool left, const FontSpec& font)
 {
-    store_.PageFont(ShownPage(store_, left)) = FixedForm(font);
+    store_.SetPageFont(ShownPage(store_, left), FixedForm(font));
     display_.ShowPages();
 }
 
@@ -131,7 +129,7 @@ void PageEditor::SetAllPagesFont(const FontSpec& font)
 {
     const FontSpec fixed = FixedForm(font);
     for (int page = 1; page <= store_.PageCount; ++page) {
-        store_.PageFont(page) = fixed;
+        store_.SetPageFont(page, fixed);
     }
     store_.DefaultFont = fixed;
     display_.ShowPages();
@@ -140,20 +138,20 @@ void PageEditor::SetAllPagesFont(const FontSpec& font)
 void PageEditor::SetPagesFont(uint8_t start, uint8_t step, const FontSpec& font)
 {
     const FontSpec fixed = FixedForm(font);
-    ForEveryStepPage(store_, start, step, [&](int page) { store_.PageFont(page) = fixed; });
+    ForEveryStepPage(store_, start, step, [&](int page) { store_.SetPageFont(page, fixed); });
     display_.ShowPages();
 }
 
 void PageEditor::SetThisPageColor(bool left, int32_t color)
 {
-    store_.PageColor(ShownPage(store_, left)) = color;
+    store_.SetPageColor(ShownPage(store_, left), color);
     display_.ShowPages();
 }
 
 void PageEditor::SetAllPagesColor(int32_t color)
 {
     for (int page = 1; page <= store_.PageCount; ++page) {
-        store_.PageColor(page) = color;
+        store_.SetPageColor(page, color);
     }
     store_.DefaultColor = color;
     display_.ShowPages();
@@ -161,6 +159,6 @@ void PageEditor::SetAllPagesColor(int32_t color)
 
 void PageEditor::SetPagesColor(int32_t color, uint8_t start, uint8_t step)
 {
-    ForEveryStepPage(store_, start, step, [&](int page) { store_.PageColor(page) = color; });
+    ForEveryStepPage(store_, start, step, [&](int page) { store_.SetPageColor(page, color); });
     display_.ShowPages();
 }

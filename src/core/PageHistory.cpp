@@ -12,15 +12,13 @@ namespace {
 void PutContent(PageStore& store, int page, PageContent content)
 {
     store.PageText(page) = std::move(content.Text);
-    store.PageFont(page) = content.Font;
-    store.PageColor(page) = content.Color;
+    store.SetPageStyle(page, content.Font, content.Color);
 }
 
 void MoveSlot(PageStore& store, int to, int from)
 {
     store.PageText(to) = std::move(store.PageText(from));
-    store.PageFont(to) = store.PageFont(from);
-    store.PageColor(to) = store.PageColor(from);
+    store.CopyPageStyle(to, from);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "core/PageStore.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/RunError.h"
 
-PageStore::Chunk::Chunk(const FontSpec& font, int32_t color)
+PageStore::Chunk::Chunk(PageLooks::Number look)
 {
-    std::fill(std::begin(Fonts), std::end(Fonts), font);
-    std::fill(std::begin(Colors), std::end(Colors), color);
+    std::fill(std::begin(Looks), std::end(Looks), look);
 }
+
+PageStore::PageStore() : untouchedLook_(looks_.Hold(FontSpec{}, 0)) {}
 
 void PageStore::ThrowOutsideTable()
 {
@@ -17,7 +19,62 @@ void PageStore::ThrowOutsideTable()
 
 void PageStore::MakeChunk(std::unique_ptr<Chunk>& chunk) const
 {
-    chunk = std::make_unique<Chunk>(untouchedFont_, untouchedColor_);
+    chunk = std::make_unique<Chunk>(untouchedLook_);
+    looks_.Hold(untouchedLook_, ChunkSlots);
+}
+
+void PageStore::SetLook(int page, PageLooks::Number look)
+{
+    PageLooks::Number& slot = Slot(&Chunk::Looks, page);
+    looks_.Release(slot);
+    slot = look;
+}
+
+void PageStore::SetPageFont(int page, const FontSpec& font)
+{
+    SetLook(page, looks_.Hold(font, PageColor(page)));
+}
+
+void PageStore::SetPageColor(int page, int32_t color)
+{
+    SetLook(page, looks_.Hold(PageFont(page), color));
+}
+
+void PageStore::SetPageStyle(int page, const FontSpec& font, int32_t color)
+{
+    SetLook(page, looks_.Hold(font, color));
+}
+
+void PageStore::CopyPageStyle(int to, int from)
+{
+    const PageLooks::Number look = Slot(&Chunk::Looks, from);
+    looks_.Hold(look);
+    SetLook(to, look);
+}
+
+int32_t PageStore::PageOrigin(int page) const
+{
+    const unsigned index = static_cast<unsigned>(page) - 1u;
+    const Chunk& chunk = ChunkOf(index);
+    return chunk.Origins ? chunk.Origins[index % ChunkSlots] : 0;
+}
+
+void PageStore::SetPageOrigin(int page, int32_t line)
+{
+    const unsigned index = static_cast<unsigned>(page) - 1u;
+    Chunk& chunk = ChunkOf(index);
+    if (!chunk.Origins) {
+        if (line == 0) return;
+        chunk.Origins = std::make_unique<int32_t[]>(ChunkSlots);
+    }
+    chunk.Origins[index % ChunkSlots] = line;
+}
+
+void PageStore::ForgetOrigins()
+{
+    for (const auto& chunk : chunks_) {
+        if (chunk) chunk->Origins.reset();
+    }
 }
 
 void PageStore::SetDefaults()
@@ -27,6 +84,37 @@ void PageStore::SetDefaults()
     IndexFont = FontSpec{u"HG丸ｺﾞｼｯｸM-PRO", 16, true, false, false, false,
                          static_cast<int32_t>(0x80000012u)};
     IndexColor = 0x00FFC0C0;
+}
+
+template <typename Change>
+void PageStore::ChangeEveryLook(Change change)
+{
+    // Each look becomes its changed one once, however many slots share it.
+    std::vector<int32_t> changed(looks_.Numbers(), -1);
+    auto changedOf = [&](PageLooks::Number look) {
+        if (changed[look] < 0) {
+            FontSpec font = looks_.Font(look);
+            int32_t color = looks_.Color(look);
+            change(font, color);
+            const PageLooks::Number made = looks_.Hold(font, color);
+            changed[look] = made;
+            return made;
+        }
+        const auto made = static_cast<PageLooks::Number>(changed[look]);
+        looks_.Hold(made);
+        return made;
+    };
+    for (const auto& chunk : chunks_) {
+        if (!chunk) continue;
+        for (PageLooks::Number& slot : chunk->Looks) {
+            const PageLooks::Number made = changedOf(slot);
+            looks_.Release(slot);
+            slot = made;
+        }
+    }
+    const PageLooks::Number untouched = changedOf(untouchedLook_);
+    looks_.Release(untouchedLook_);
+    untouchedLook_ = untouched;
 }
 
 void PageStore::ClearBook()
@@ -39,29 +127,21 @@ void PageStore::ClearBook()
             for (auto& text : chunk->Texts) {
                 text.clear();
             }
-            std::fill(std::begin(chunk->Origins), std::end(chunk->Origins), 0);
         }
     }
-    ResetPageFonts();
-    ResetPageColors();
+    ForgetOrigins();
+    ChangeEveryLook([this](FontSpec& font, int32_t& color) {
+        font = DefaultFont;
+        color = DefaultColor;
+    });
 }
 
 void PageStore::ResetPageFonts()
 {
-    untouchedFont_ = DefaultFont;
-    for (const auto& chunk : chunks_) {
-        if (chunk) {
-            std::fill(std::begin(chunk->Fonts), std::end(chunk->Fonts), DefaultFont);
-        }
-    }
+    ChangeEveryLook([this](FontSpec& font, int32_t&) { font = DefaultFont; });
 }
 
 void PageStore::ResetPageColors()
 {
-    untouchedColor_ = DefaultColor;
-    for (const auto& chunk : chunks_) {
-        if (chunk) {
-            std::fill(std::begin(chunk->Colors), std::end(chunk->Colors), DefaultColor);
-        }
-    }
+    ChangeEveryLook([this](FontSpec&, int32_t& color) { color = DefaultColor; });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/FontRecord.h"
+#include "core/PageLooks.h"
 
 inline constexpr int16_t MaxPages = 32766;
 
@@ -16,21 +17,33 @@ inline constexpr int16_t MaxPages = 32766;
 // The slots are made a chunk at a time on their first use, each taking the
 // look the untouched slots have, so that start-up and a small book do not
 // pay for all 32766. A slot, once made, stays where it is: a reference to
-// it lives as long as the store.
+// its text lives as long as the store. The looks are kept apart, once each
+// (PageLooks).
 class PageStore {
 public:
+    PageStore();
+    PageStore(const PageStore&) = delete;
+    PageStore& operator=(const PageStore&) = delete;
+
     std::u16string& PageText(int page);
     const std::u16string& PageText(int page) const;
-    FontSpec& PageFont(int page);
+    // A page's look. The reference stays good while the page keeps its font.
     const FontSpec& PageFont(int page) const;
-    int32_t& PageColor(int page);
     int32_t PageColor(int page) const;
+    void SetPageFont(int page, const FontSpec& font);
+    void SetPageColor(int page, int32_t color);
+    void SetPageStyle(int page, const FontSpec& font, int32_t color);
+    // The page to takes the font and colour of the page from.
+    void CopyPageStyle(int to, int from);
 
     // The line of the book's file (1 for the first) that the page's text was
     // read from, or 0 for a page made since: a save gives the bytes of that
     // line back where the text is still the same. It moves with the page.
-    int32_t& PageOrigin(int page);
     int32_t PageOrigin(int page) const;
+    void SetPageOrigin(int page, int32_t line);
+    // Every page made since: a book whose file's bytes are not kept needs
+    // no origins, and a full book's take 128 KiB.
+    void ForgetOrigins();
 
     int16_t PageCount = 2;
     int16_t CurrentPage = 1;
@@ -52,19 +65,17 @@ private:
     static constexpr unsigned ChunkCount = (MaxPages + ChunkSlots - 1) / ChunkSlots;
 
     struct Chunk {
-        Chunk(const FontSpec& font, int32_t color);
+        explicit Chunk(PageLooks::Number look);
         std::u16string Texts[ChunkSlots];
-        FontSpec Fonts[ChunkSlots];
-        int32_t Colors[ChunkSlots];
-        int32_t Origins[ChunkSlots] = {};
+        PageLooks::Number Looks[ChunkSlots];
+        // Made with the first origin that is not 0.
+        std::unique_ptr<int32_t[]> Origins;
     };
 
-    // The slot of a page within its chunk, the chunk made on first use.
-    // Inline, as moving every page of a full book goes through here.
-    template <typename Member>
-    auto& Slot(Member member, int page) const
+    // The chunk of a page's slot (index is the page less 1), made on first
+    // use. Inline, as moving every page of a full book goes through here.
+    Chunk& ChunkOf(unsigned index) const
     {
-        const unsigned index = static_cast<unsigned>(page) - 1u;
         if (index >= static_cast<unsigned>(MaxPages)) {
             ThrowOutsideTable();
         }
@@ -72,23 +83,30 @@ private:
         if (!chunk) {
             MakeChunk(chunk);
         }
-        return ((*chunk).*member)[index % ChunkSlots];
+        return *chunk;
+    }
+    template <typename Member>
+    auto& Slot(Member member, int page) const
+    {
+        const unsigned index = static_cast<unsigned>(page) - 1u;
+        return (ChunkOf(index).*member)[index % ChunkSlots];
     }
     [[noreturn]] static void ThrowOutsideTable();
     void MakeChunk(std::unique_ptr<Chunk>& chunk) const;
+    void SetLook(int page, PageLooks::Number look);
+    // Every made slot's look, and the untouched one, changed by change
+    // (a FontSpec& and an int32_t& to change), each distinct look once.
+    template <typename Change>
+    void ChangeEveryLook(Change change);
 
-    // What a slot holds until it is first used.
-    FontSpec untouchedFont_;
-    int32_t untouchedColor_ = 0;
+    mutable PageLooks looks_;
+    // The look a slot has until it is first used; the store holds it once.
+    PageLooks::Number untouchedLook_;
     uint32_t clears_ = 0;
     mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
 
 inline std::u16string& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
 inline const std::u16string& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
-inline FontSpec& PageStore::PageFont(int page) { return Slot(&Chunk::Fonts, page); }
-inline const FontSpec& PageStore::PageFont(int page) const { return Slot(&Chunk::Fonts, page); }
-inline int32_t& PageStore::PageColor(int page) { return Slot(&Chunk::Colors, page); }
-inline int32_t PageStore::PageColor(int page) const { return Slot(&Chunk::Colors, page); }
-inline int32_t& PageStore::PageOrigin(int page) { return Slot(&Chunk::Origins, page); }
-inline int32_t PageStore::PageOrigin(int page) const { return Slot(&Chunk::Origins, page); }
+inline const FontSpec& PageStore::PageFont(int page) const { return looks_.Font(Slot(&Chunk::Looks, page)); }
+inline int32_t PageStore::PageColor(int page) const { return looks_.Color(Slot(&Chunk::Looks, page)); }

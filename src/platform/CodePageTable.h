@@ -33,7 +33,10 @@ private:
     void FindUnfaithful();
 
     std::array<char16_t, 0x100> single_{};
-    std::array<char16_t, 0x10000> pair_{};
+    // Not zeroed here: the one table is a static, zeroed before it is made,
+    // and only the lead bytes' rows are written. Zeroing all 128 KiB again
+    // would keep every page of it resident from the start.
+    std::array<char16_t, 0x10000> pair_;
     // Bytes and pairs whose character is not written back as themselves.
     std::bitset<0x100> unfaithfulSingle_;
     std::bitset<0x10000> unfaithfulPair_;

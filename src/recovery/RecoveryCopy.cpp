@@ -187,13 +187,11 @@ void RecoveryCopy::ApplyTo(PageStore& store) const
     for (int page = 1; page <= count; ++page) {
         const Page& from = Pages[static_cast<size_t>(page - 1)];
         store.PageText(page).assign(from.Text);
-        store.PageFont(page) = from.Font;
-        store.PageColor(page) = from.Color;
+        store.SetPageStyle(page, from.Font, from.Color);
     }
     for (int page = count + 1; page <= before; ++page) {
         store.PageText(page).clear();
-        store.PageFont(page) = clearedFont;
-        store.PageColor(page) = clearedColor;
+        store.SetPageStyle(page, clearedFont, clearedColor);
     }
     store.PageCount = PageCount;
     store.CurrentPage = CurrentPage;

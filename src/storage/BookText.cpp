@@ -94,11 +94,15 @@ void ReadPages(PageStore& store, BookSource& source)
     for (size_t i = 0; i < lines; ++i) {
         const int page = static_cast<int>(i + 1);
         source.LineInto(i, store.PageText(page));
-        store.PageOrigin(page) = page;
     }
     source.ForgetBytesIfWrittenBackAlike();
     store.PageCount = static_cast<int16_t>(std::max<size_t>(lines, 2));
-    for (int page = static_cast<int>(lines) + 1; page <= store.PageCount; ++page) store.PageOrigin(page) = 0;
+    // Origins lead a save to the kept bytes; without them there is nothing
+    // to lead to.
+    store.ForgetOrigins();
+    for (size_t line = 1; line <= source.LineCount(); ++line) {
+        store.SetPageOrigin(static_cast<int>(line), static_cast<int32_t>(line));
+    }
 }
 
 std::string WritePages(const PageStore& store, const BookSource& source, const BookFormat& format,

@@ -24,8 +24,7 @@ namespace {
 void GiveDefaultLook(PageStore& store) {
     for (int page = 1; page <= store.PageCount; ++page) {
         if (!StyleRules::IsUsableStyle(store.PageFont(page), store.PageColor(page))) {
-            store.PageFont(page) = store.DefaultFont;
-            store.PageColor(page) = store.DefaultColor;
+            store.SetPageStyle(page, store.DefaultFont, store.DefaultColor);
         }
     }
 }

@@ -141,10 +141,11 @@ void Put(std::string& file, const PageStore& store, AnsiCodec& codec, FontFamili
 void Get(std::string_view file, PageStore& store, AnsiCodec& codec) {
     const int count = store.PageCount;
     NameCache names(codec);
+    FontSpec font;
     for (int i = 1; i <= count; ++i) {
         Record color = ReadRecord(file, ColorOffset(i));
-        store.PageColor(i) = static_cast<int32_t>(GetInt(color.data(), 4));
-        DecodeFont(ReadRecord(file, FontOffset(i)), names, store.PageFont(i));
+        DecodeFont(ReadRecord(file, FontOffset(i)), names, font);
+        store.SetPageStyle(i, font, static_cast<int32_t>(GetInt(color.data(), 4)));
     }
 }
 

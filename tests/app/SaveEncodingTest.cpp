@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "core/FontRecord.h"
 #include "windows/PageTextBox.h"
+#include "fakes/PageFontEdit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(SaveEncodingTest, EndAsksAboutTextTheCodePageCannotHold)
 {
     Start();
     TheBook().Store.PageText(1) = u"사랑";
-    TheBook().Store.PageFont(1).Name = FixedFontName(u"나눔고딕");
+    EditPageFont(TheBook().Store, 1, [&](FontSpec& font) { font.Name = FixedFontName(u"나눔고딕"); });
     TheBook().Store.DefaultFont.Name = FixedFontName(u"나눔고딕");
     TheBook().Flags.BookEdited = true;
 

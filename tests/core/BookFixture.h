@@ -25,7 +25,7 @@ protected:
         book.Store.CurrentPage = static_cast<int16_t>(current);
         for (int page = 1; page <= count + 1; ++page) {
             book.Store.PageText(page) = Label(page);
-            book.Store.PageColor(page) = page;
+            book.Store.SetPageColor(page, page);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "BookFixture.h"
 
 #include "platform/RunError.h"
+#include "fakes/PageFontEdit.h"
 
 using PageDisplayTest = BookFixture;
 
@@ -11,8 +12,8 @@ TEST_F(PageDisplayTest, ShowPagesPushesBothPagesInOrder)
     left.Prefix = "L";
     right.Prefix = "R";
     MakePages(12, 11);
-    book.Store.PageFont(11).Bold = true;
-    book.Store.PageFont(11).Color = 0x0000FF;
+    EditPageFont(book.Store, 11, [&](FontSpec& font) { font.Bold = true; });
+    EditPageFont(book.Store, 11, [&](FontSpec& font) { font.Color = 0x0000FF; });
     book.Display.ShowPages();
 
     const std::vector<std::string> style = {"Bold", "Italic", "Name", "Size", "Strikethru",
@@ -96,7 +97,7 @@ TEST_F(PageDisplayTest, AFullBookDoesNotGrowPastItsLastSlot)
 
 TEST_F(PageDisplayTest, ARefusedFontStopsTheShowAndReachesTheCaller)
 {
-    book.Store.PageFont(2).Size = 0;
+    EditPageFont(book.Store, 2, [&](FontSpec& font) { font.Size = 0; });
     try {
         book.Display.TurnPage(TurnCode::First);
         FAIL();

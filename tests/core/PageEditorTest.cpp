@@ -116,7 +116,7 @@ TEST_F(PageEditorTest, DeleteInAFullBookLeavesAnEmptyDefaultLastPage)
     book.Store.PageCount = MaxPages;
     book.Store.CurrentPage = 5;
     book.Store.PageText(MaxPages) = u"last";
-    book.Store.PageColor(MaxPages) = 42;
+    book.Store.SetPageColor(MaxPages, 42);
     book.Editor.DeletePage(5);
     EXPECT_EQ(book.Store.PageCount, MaxPages - 1);
     EXPECT_EQ(book.Store.PageText(MaxPages - 1), u"last");

@@ -1,4 +1,5 @@
 #include "BookFixture.h"
+#include "fakes/PageFontEdit.h"
 
 #include <vector>
 
@@ -60,7 +61,7 @@ protected:
     {
         book.Store.ClearBook();
         MakePages(4);
-        book.Store.PageFont(2).Size = 40;
+        EditPageFont(book.Store, 2, [&](FontSpec& font) { font.Size = 40; });
     }
 
     void Run(const Step& step)
@@ -197,7 +198,7 @@ TEST_F(PageHistoryTest, InsertIntoAFullBookUndoneBringsBackItsLastPage)
 {
     book.Store.PageCount = MaxPages;
     book.Store.PageText(MaxPages) = u"last";
-    book.Store.PageColor(MaxPages) = 7;
+    book.Store.SetPageColor(MaxPages, 7);
     book.Store.PageText(1) = u"first";
     messages.Answers = {MessageBox::Yes};
     book.Editor.InsertPage(1);

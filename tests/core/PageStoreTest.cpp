@@ -77,3 +77,47 @@ TEST(PageStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
     EXPECT_EQ(store.PageText(1), u"kept");
     EXPECT_EQ(&store.PageText(1), &page1);
 }
+
+// Pages share their looks; a change to one page's look is its own.
+TEST(PageStore, APageLookChangeLeavesThePagesThatSharedIt)
+{
+    PageStore store;
+    store.SetDefaults();
+    store.ClearBook();
+    FontSpec bold = store.DefaultFont;
+    bold.Bold = true;
+    store.SetPageFont(2, bold);
+    store.CopyPageStyle(3, 2);
+    store.SetPageColor(3, 0x00ABCDEF);
+    store.ResetPageFonts();
+
+    EXPECT_EQ(store.PageFont(1), store.DefaultFont);
+    EXPECT_EQ(store.PageFont(2), store.DefaultFont);
+    EXPECT_EQ(store.PageColor(2), store.DefaultColor);
+    EXPECT_EQ(store.PageFont(3), store.DefaultFont);
+    EXPECT_EQ(store.PageColor(3), 0x00ABCDEF) << "a font reset keeps each page's colour";
+}
+
+// One page recoloured over and over (every pick in the colour dialog), and
+// then every page given a look of its own: more looks than a look's number
+// can tell have been made, and none may be taken for another.
+TEST(PageStore, LooksNoPageHoldsAnyMoreAreGivenUp)
+{
+    PageStore store;
+    store.SetDefaults();
+    store.ClearBook();
+    FontSpec large = store.DefaultFont;
+    large.Size = 72;
+    store.SetPageFont(2, large);
+    const FontSpec& kept = store.PageFont(2);
+    for (int32_t color = 0; color < 70000; ++color) store.SetPageColor(1, color);
+    for (int page = 3; page <= MaxPages; ++page) store.SetPageColor(page, page);
+
+    EXPECT_EQ(store.PageColor(1), 69999);
+    EXPECT_EQ(store.PageFont(1), store.DefaultFont);
+    EXPECT_EQ(store.PageFont(2), large);
+    EXPECT_EQ(kept, large) << "a held look stays where it is";
+    EXPECT_EQ(store.PageColor(2), store.DefaultColor);
+    EXPECT_EQ(store.PageColor(MaxPages), MaxPages);
+    EXPECT_EQ(store.PageFont(MaxPages), store.DefaultFont);
+}

@@ -79,7 +79,7 @@ protected:
         book.Store.PageCount = 6;
         book.Store.CurrentPage = 3;  // pages 3 and 4 shown
         for (int page = 1; page <= MaxPages && page <= 8; ++page) {
-            book.Store.PageColor(page) = 0x010101 * page;
+            book.Store.SetPageColor(page, 0x010101 * page);
         }
         untouchedFont = book.Store.PageFont(1);
     }

@@ -20,8 +20,8 @@ protected:
         book.Store.ClearBook();
         book.Store.PageCount = 4;
         book.Store.CurrentPage = 2;
-        book.Store.PageFont(2) = FixedForm({u"Left Face", 12, true, false, false, false, 0x0000FF});
-        book.Store.PageFont(3) = FixedForm({u"Right Face", 20, false, true, true, true, 0x00FF00});
+        book.Store.SetPageFont(2, FixedForm({u"Left Face", 12, true, false, false, false, 0x0000FF}));
+        book.Store.SetPageFont(3, FixedForm({u"Right Face", 20, false, true, true, true, 0x00FF00}));
         left.Initialise();
     }
 

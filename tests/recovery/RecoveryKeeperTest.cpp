@@ -11,6 +11,7 @@
 #include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryQuestion.h"
 #include "storage/TempFolder.h"
+#include "fakes/PageFontEdit.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(RecoveryKeeperTest, CopyIsWrittenForTheUserAloneAndReplacedByTheNextChang
     EXPECT_EQ(facts.st_mode & 0777, 0600u);
 
     Type(2, u"한국어");
-    book.Store.PageColor(2) = 0x00FFCC99;
+    book.Store.SetPageColor(2, 0x00FFCC99);
     keeper.KeepNow(bookName);
     ASSERT_EQ(Files("state").size(), 1u) << "replaced, not added to";
     const std::optional<std::string> bytes = keeper.Folder().Read(copies[0].string());
@@ -132,7 +133,7 @@ TEST_F(RecoveryKeeperTest, AnotherBookTakesTheCopysPlace)
 TEST_F(RecoveryKeeperTest, YesBringsThePagesBackMarkedChangedAndWritesNoBook)
 {
     RecordingMessageBox writerBox;
-    book.Store.PageFont(1).Size = 40;
+    EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Size = 40; });
     book.Store.PageCount = 3;
     LeaveCopy(writerBox);
     Book next{messages};

@@ -29,7 +29,7 @@ protected:
     void MakeBook(bool b)
     {
         MakePages(b ? 2600 : 2000, b ? u"ビー頁" : u"page A ");
-        for (int page = 1; b && page <= 2600; ++page) book.Store.PageColor(page) += 0x10000;
+        for (int page = 1; b && page <= 2600; ++page) book.Store.SetPageColor(page, book.Store.PageColor(page) + 0x10000);
     }
 
     // Saves in a child; kills it after delay unless it has finished by then.

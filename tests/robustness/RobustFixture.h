@@ -16,6 +16,7 @@
 #include "storage/Settings.h"
 #include "storage/TempFolder.h"
 #include "storage/clsFileManage.h"
+#include "fakes/PageFontEdit.h"
 
 // These tests put the old files back behind the program's back between
 // saves, which a user who is asked lets each save write over: the question
@@ -49,8 +50,8 @@ protected:
         for (int page = 1; page <= count; ++page) {
             std::string number = std::to_string(page);
             book.Store.PageText(page) = label + std::u16string(number.begin(), number.end());
-            book.Store.PageColor(page) = page;
-            book.Store.PageFont(page).Size = static_cast<int16_t>(8 + page % 40);
+            book.Store.SetPageColor(page, page);
+            EditPageFont(book.Store, page, [&](FontSpec& font) { font.Size = static_cast<int16_t>(8 + page % 40); });
         }
     }
 

@@ -47,7 +47,7 @@ protected:
         for (int page = 1; page <= count; ++page) {
             std::string label = "p" + std::to_string(page);
             book.Store.PageText(page) = std::u16string(label.begin(), label.end());
-            book.Store.PageColor(page) = page;
+            book.Store.SetPageColor(page, page);
         }
     }
 

@@ -182,7 +182,7 @@ TEST_F(OpenBookTest, ABookIsSavedIntoTheFileItWasReadFrom)
 TEST_F(OpenBookTest, AStyleFileInOtherCapitalsIsReadAndSavedInPlace)
 {
     MakePages(2);
-    book.Store.PageColor(1) = 0x123456;
+    book.Store.SetPageColor(1, 0x123456);
     dialog.ChosenFileName = folder.File("source.txt");
     ASSERT_TRUE(commands.SaveBook(true));
     fs::rename(folder.Path() / "source.txt", folder.Path() / "TANGO.TXT");
@@ -191,7 +191,7 @@ TEST_F(OpenBookTest, AStyleFileInOtherCapitalsIsReadAndSavedInPlace)
 
     OpenThroughDialog("TANGO.TXT");
     EXPECT_EQ(book.Store.PageColor(1), 0x123456);
-    book.Store.PageColor(1) = 0x654321;
+    book.Store.SetPageColor(1, 0x654321);
     book.Flags.AllColorChanged = true;
     EXPECT_TRUE(commands.SaveBook(false));
     EXPECT_EQ(folder.Entries(), 2u);

@@ -10,6 +10,7 @@
 #include "BookCommandsFixture.h"
 #include "platform/AnsiCodec.h"
 #include "storage/StyleRecords.h"
+#include "fakes/PageFontEdit.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ std::string ArialStyles(int pages, int blankName = 0)
     PageStore store;
     store.PageCount = static_cast<int16_t>(pages);
     for (int page = 1; page <= pages; ++page) {
-        store.PageFont(page) = Arial;
-        store.PageColor(page) = ArialPageColor;
+        store.SetPageFont(page, Arial);
+        store.SetPageColor(page, ArialPageColor);
     }
-    if (blankName) store.PageFont(blankName).Name = FixedFontName(u"");
+    if (blankName) EditPageFont(store, blankName, [&](FontSpec& font) { font.Name = FixedFontName(u""); });
     AnsiCodec codec;
     std::string file;
     StyleRecords::Put(file, store, codec);

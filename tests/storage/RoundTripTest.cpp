@@ -20,10 +20,10 @@ TEST_F(RoundTripTest, AFullBookComesBackSlotForSlot)
     for (int page = 1; page <= MaxPages; ++page) {
         const size_t at = (static_cast<size_t>(page) * 7) % all.size();
         store.PageText(page) = all.substr(at, 1 + page % 12);
-        store.PageFont(page) = FontSpec{FixedFontName(names[page % 5]), static_cast<int16_t>(8 + page % 60),
+        store.SetPageFont(page, FontSpec{FixedFontName(names[page % 5]), static_cast<int16_t>(8 + page % 60),
                                         page % 2 == 0, page % 3 == 0, page % 5 == 0, page % 7 == 0,
-                                        (page * 4099) & 0xFFFFFF};
-        store.PageColor(page) = page * 511 - 7;
+                                        (page * 4099) & 0xFFFFFF});
+        store.SetPageColor(page, page * 511 - 7);
     }
     // Every character at least once, somewhere.
     store.PageText(1) = all;

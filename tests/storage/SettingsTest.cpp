@@ -35,11 +35,11 @@ protected:
         s.IndexColor = 8;
     }
 
-    static PageStore BuiltIn()
+    static const PageStore& BuiltIn()
     {
-        PageStore s;
-        s.SetDefaults();
-        return s;
+        static PageStore builtIn;
+        builtIn.SetDefaults();
+        return builtIn;
     }
 
     static void ExpectSameDefaults(const PageStore& a, const PageStore& b)

@@ -7,6 +7,7 @@
 #include "storage/StyleRecords.h"
 #include "fakes/FakeFontFamilies.h"
 #include "core/FontRecord.h"
+#include "fakes/PageFontEdit.h"
 #include <vector>
 
 namespace {
@@ -40,8 +41,8 @@ TEST_F(StyleRecordsTest, NewFileOfTwoDefaultPages)
 TEST_F(StyleRecordsTest, FontFieldsAtTheirOffsets)
 {
     store.PageCount = 2;
-    store.PageFont(2) = FontSpec{FixedFontName(u"Arial"), -3, true, false, true, false, static_cast<int32_t>(0x80000012)};
-    store.PageColor(2) = 0x00123456;
+    store.SetPageFont(2, FontSpec{FixedFontName(u"Arial"), -3, true, false, true, false, static_cast<int32_t>(0x80000012)});
+    store.SetPageColor(2, 0x00123456);
     std::string file;
     StyleRecords::Put(file, store, codec);
     EXPECT_EQ(file.substr(87, 4), "\x56\x34\x12\x00"s);
@@ -177,7 +178,7 @@ TEST(StoredFontNames, ANameComesBackAsItsBytesWhileThePageKeepsItsFont)
     StyleRecords::Put(saved, store, codec);
     EXPECT_EQ(saved, file);
 
-    store.PageFont(2).Name = FixedFontName(u"Arial");
+    EditPageFont(store, 2, [&](FontSpec& font) { font.Name = FixedFontName(u"Arial"); });
     StyleRecords::Put(saved, store, codec);
     EXPECT_EQ(saved.substr(StyleRecords::RecordLength * 4, 15), "Arial          ") << "a changed font";
 }

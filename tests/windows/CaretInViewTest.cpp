@@ -1,5 +1,6 @@
 #include "InkRows.h"
 #include "WindowFixture.h"
+#include "fakes/PageFontEdit.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -32,7 +33,7 @@ protected:
 
     void SetSize(int points)
     {
-        book.Store.PageFont(1).Size = static_cast<int16_t>(points);
+        EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Size = static_cast<int16_t>(points); });
         book.Display.ShowPages();
         QCoreApplication::processEvents();
     }

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 
 #include "windows/ColorValue.h"
+#include "fakes/PageFontEdit.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
 TEST_F(WindowFixture, PagesUnderTheCoverTakeTheirTextAndStyleWhenTheBookOpens)
 {
     left.Initialise();
-    book.Store.PageFont(1).Italic = true;
+    EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Italic = true; });
     MakePages(3, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(left), "");
@@ -48,8 +49,8 @@ TEST_F(PageViewTest, ShowPagesFillsBothWindows)
 {
     MakePages(12, 11);
     FontSpec font = FixedForm({u"HG丸ｺﾞｼｯｸM-PRO", 20, true, false, true, false, 0x000000FF});
-    book.Store.PageFont(11) = font;
-    book.Store.PageColor(11) = 0x00CCFFEE;
+    book.Store.SetPageFont(11, font);
+    book.Store.SetPageColor(11, 0x00CCFFEE);
     book.Display.ShowPages();
 
     EXPECT_EQ(Shown(left), "p11");
@@ -123,7 +124,7 @@ TEST_F(PageViewTest, RefusedValuesLeaveThePropertyAsItWas)
 
 TEST_F(PageViewTest, SizeZeroStopsShowPagesForTheLoader)
 {
-    book.Store.PageFont(1).Size = 0;
+    EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Size = 0; });
     book.Store.PageText(1) = u"new";
     try {
         book.Display.ShowPages();

@@ -14,6 +14,7 @@
 #include "menus/FontDialog.h"
 #include "windows/FontFinder.h"
 #include "windows/TextFit.h"
+#include "fakes/PageFontEdit.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void Show(const QString& text, int points = 26)
     {
         book.Store.PageText(1) = text.toStdU16String();
-        book.Store.PageFont(1).Size = static_cast<int16_t>(points);
+        EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Size = static_cast<int16_t>(points); });
         book.Display.ShowPages();
         QCoreApplication::processEvents();
     }
@@ -299,7 +300,7 @@ TEST_F(TextFitTest, ThePageTheCoverAndTheDialogShowTheFamilyChosen)
     for (const char16_t* name : {u"ＭＳ Ｐゴシック", u"Noto Sans CJK JP", u"DejaVu Sans"}) {
         EXPECT_EQ(fonts.WholeName(QString::fromUtf16(name)), QString::fromUtf16(name));
     }
-    book.Store.PageFont(1).Name = u"Noto Serif CJK ";
+    EditPageFont(book.Store, 1, [&](FontSpec& font) { font.Name = u"Noto Serif CJK "; });
     Show(QStringLiteral("直"));
     EXPECT_EQ(QFontInfo(box().ShownFont()).family(), QStringLiteral("Noto Serif CJK JP"));
     left.SetCoverFont(u"Noto Serif CJK ", 12, false, false, false, false);
