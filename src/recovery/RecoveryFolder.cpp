@@ -154,7 +154,7 @@ void RecoveryFolder::MoveAside(const std::string& path, int64_t now)
     std::filesystem::create_directories(declined, ignored);
     std::filesystem::permissions(declined, std::filesystem::perms::owner_all, ignored);
     std::string name = std::filesystem::path(path).filename().string();
-    name.insert(name.size() - std::string(CopyEnding).size(), "." + TimeMark(now));
+    name.insert(name.size() - std::string(CopyEnding).size(), std::string(".").append(TimeMark(now)));
     const std::filesystem::path target = declined / name;
     if (::rename(path.c_str(), target.c_str()) != 0) return;
     // The week counts from the answer, not from the last keystroke.

@@ -26,9 +26,10 @@ std::u16string RecoveryQuestion(const std::u16string& bookName, int64_t takenAt,
     const std::time_t when = static_cast<std::time_t>(takenAt);
     std::tm local {};
     localtime_r(&when, &local);
-    std::u16string text = u"「" + FileNameOf(bookName) + u"」には保存されていない変更があります（" +
-                          Number(local.tm_mon + 1, 1) + u"月" + Number(local.tm_mday, 1) + u"日 " +
-                          Number(local.tm_hour, 2) + u":" + Number(local.tm_min, 2) + u"）。";
+    std::u16string text = u"「";
+    text.append(FileNameOf(bookName)).append(u"」には保存されていない変更があります（");
+    text.append(Number(local.tm_mon + 1, 1)).append(u"月").append(Number(local.tm_mday, 1)).append(u"日 ");
+    text.append(Number(local.tm_hour, 2)).append(u":").append(Number(local.tm_min, 2)).append(u"）。");
     if (fileChanged) text += u"ファイルはその後に変更されています。";
     return text + u"復元しますか？";
 }

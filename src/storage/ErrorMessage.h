@@ -11,8 +11,8 @@
 inline std::u16string ErrorMessage(std::u16string_view tag, int number, std::string_view fileName) {
     std::string digits = std::to_string(number);
     std::u16string text = std::u16string(tag) + std::u16string(digits.begin(), digits.end());
-    if (!fileName.empty()) text += u"\n" + ReadableName(FromNativeName(fileName));
+    if (!fileName.empty()) text.append(u"\n").append(ReadableName(FromNativeName(fileName)));
     const std::u16string meaning = FileErrorText(number);
-    if (!meaning.empty()) text += u"\n" + meaning;
+    if (!meaning.empty()) text.append(u"\n").append(meaning);
     return text;
 }

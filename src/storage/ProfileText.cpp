@@ -99,7 +99,7 @@ void ProfileText::Write(std::string_view section, std::string_view key, std::str
     std::string line = std::string(Trim(key)) + "=" + std::string(value);
     size_t s = FindSection(section);
     if (s == lines_.size()) {
-        Insert(lines_.size(), "[" + std::string(Trim(section)) + "]");
+        Insert(lines_.size(), std::string("[").append(Trim(section)).append("]"));
         Insert(lines_.size(), std::move(line));
         return;
     }

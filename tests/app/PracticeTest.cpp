@@ -26,7 +26,7 @@ protected:
         std::filesystem::copy_file(fixtures / "sample.txt", Folder() / "sample.txt");
         std::filesystem::copy_file(fixtures / "sample.kdt", Folder() / "sample.kdt");
         Folders.State = (Folder() / "State").u16string();
-        Start(u"\"" + (Folder() / "sample.txt").u16string() + u"\"");
+        Start(std::u16string(u"\"").append((Folder() / "sample.txt").u16string()).append(u"\""));
         program->Keys().Run(VirtualKey::Down, ShiftState::CtrlShift, false);
         ASSERT_TRUE(program->Left().IsBookOpen());
         textBefore_ = Bytes(Folder() / "sample.txt");

@@ -12,8 +12,10 @@ TEST_F(PageDisplayTest, ShowPagesPushesBothPagesInOrder)
     left.Prefix = "L";
     right.Prefix = "R";
     MakePages(12, 11);
-    EditPageFont(book.Store, 11, [&](FontSpec& font) { font.Bold = true; });
-    EditPageFont(book.Store, 11, [&](FontSpec& font) { font.Color = 0x0000FF; });
+    EditPageFont(book.Store, 11, [](FontSpec& font) {
+        font.Bold = true;
+        font.Color = 0x0000FF;
+    });
     book.Display.ShowPages();
 
     const std::vector<std::string> style = {"Bold", "Italic", "Name", "Size", "Strikethru",

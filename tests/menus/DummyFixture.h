@@ -29,7 +29,7 @@ protected:
         book.Store.PageCount = 8;
         book.Store.CurrentPage = 5;
         for (int page = 1; page <= 8; ++page) {
-            book.Store.PageText(page) = u"p" + std::u16string(1, static_cast<char16_t>(u'0' + page));
+            book.Store.PageText(page) = {u'p', static_cast<char16_t>(u'0' + page)};
         }
         DummyRunners runners;
         runners.Dialogs = dialogs.Runner();

@@ -45,7 +45,7 @@ protected:
     {
         book.Store.PageCount = static_cast<int16_t>(count);
         for (int page = 1; page <= count; ++page) {
-            std::string label = "p" + std::to_string(page);
+            const std::string label = std::string("p").append(std::to_string(page));
             book.Store.PageText(page) = std::u16string(label.begin(), label.end());
             book.Store.SetPageColor(page, page);
         }

@@ -103,7 +103,7 @@ protected:
         book.Store.PageCount = static_cast<int16_t>(count);
         book.Store.CurrentPage = static_cast<int16_t>(current);
         for (int page = 1; page <= count; ++page) {
-            book.Store.PageText(page) = u"p" + QString::number(page).toStdU16String();
+            book.Store.PageText(page) = std::u16string(u"p").append(QString::number(page).toStdU16String());
         }
         book.Display.ShowPages();
     }
