@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "core/FontRecord.h"
@@ -40,11 +39,26 @@ private:
         FontSpec Font;
         int32_t Color = 0;
         uint32_t Holders = 0;
+        size_t Hash = 0;
     };
     static size_t HashOf(const FontSpec& font, int32_t color);
+    // The held looks by their hashes: open addressing with linear probing.
+    // A place holds a look's number + 1 (0 when free) and the low half of
+    // its hash, so that a probe reads no look but the ones it may want. A
+    // book may give each of its 32766 pages a look of its own, and opening
+    // it must stay quick.
+    struct Place {
+        uint32_t Look = 0;
+        uint32_t Hash = 0;
+    };
+    size_t PlaceOf(size_t hash) const { return hash & (places_.size() - 1); }
+    void Index(Number number);
+    void Unindex(Number number);
+    void GrowIndex();
 
     // A deque, as a vector's growth would move the looks under references.
     std::deque<Look> looks_;
     std::vector<Number> unheld_;
-    std::unordered_multimap<size_t, Number> byHash_;
+    std::vector<Place> places_ = std::vector<Place>(64);
+    size_t indexed_ = 0;
 };
