@@ -45,6 +45,9 @@ std::vector<std::u16string> clsINI::ReadINIValues(const std::vector<Key>& keys) 
     } catch (const RunError&) {
         return values;
     }
+    // No file (the first start) has every value empty; the converter would
+    // load the code page's tables for nothing while the cover waits.
+    if (bytes.empty()) return values;
     AnsiCodec codec;
     ProfileText profile(bytes);
     for (size_t i = 0; i < keys.size(); ++i) {

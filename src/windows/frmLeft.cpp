@@ -56,6 +56,10 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     createInput(*this, right_);
     createInput(right_, *this);
     new FocusReturn(*this, right_);
+    // The book starts closed: the page under the cover is out of reach from
+    // the start, so that the window's first show neither lays out nor fits
+    // a text box nobody can see.
+    SetPageReachable(false);
     book.Display.AttachViews(*this, right_);
     // Moving the book under a still pointer makes the window system report
     // the pointer's new place as a crossing, after which the motion to that
