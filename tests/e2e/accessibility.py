@@ -53,7 +53,23 @@ class AccessibilityBus:
                                                  "org.a11y.Bus.GetAddress"),
                       "the AT-SPI bus has no address")
         self.session.env["QT_ACCESSIBILITY"] = "1"
+        self._suppress_bridge_leaks()
         return self
+
+    def _suppress_bridge_leaks(self):
+        """In the sanitizer build, what Qt's AT-SPI bridge leaves unfreed when
+        the program ends while it still has calls and events on their way is
+        not reported as the program's leaks."""
+        options = self.session.env.get("LSAN_OPTIONS")
+        if options is None or "suppressions=" not in options:
+            return
+        kept = [o for o in options.split(":") if not o.startswith("suppressions=")]
+        self.session.env["LSAN_OPTIONS"] = ":".join(
+            ["suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                            "lsan-accessibility.supp")] + kept)
+        # Whole stacks, so that the frames the suppressions name are in them.
+        if "ASAN_OPTIONS" in self.session.env:
+            self.session.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
     def __exit__(self, *_exc):
         if self.listener is not None:

@@ -27,26 +27,12 @@ class ScreenReader:
 
     def __enter__(self):
         self._start_speech()
-        self._suppress_bridge_leak()
         prefs = os.path.join(self.session.root, "orca-prefs")
         os.makedirs(prefs)
         self.session._start([ORCA_PYTHON, LAUNCHER, self.log,
                              "--user-prefs", prefs])
         wait_for(self._ready, "Orca to start", timeout=30)
         return self
-
-    def _suppress_bridge_leak(self):
-        """In the sanitizer build, the key copies Qt's bridge leaves at the end
-        are not reported as the program's leaks."""
-        options = self.session.env.get("LSAN_OPTIONS")
-        if options is None or "suppressions=" not in options:
-            return
-        kept = [o for o in options.split(":") if not o.startswith("suppressions=")]
-        self.session.env["LSAN_OPTIONS"] = ":".join(
-            ["suppressions=" + os.path.join(os.path.dirname(LAUNCHER), "lsan-screen-reader.supp")] + kept)
-        # Whole stacks, so that the frames the suppressions name are in them.
-        if "ASAN_OPTIONS" in self.session.env:
-            self.session.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
     def _start_speech(self):
         """speech-dispatcher in the foreground, with the dummy output only, on
