@@ -9,7 +9,7 @@
 // The book's distinct looks, a page font with a back colour, each kept once
 // and shared by the pages that have it. The pages of a book mostly have a
 // handful of looks between them: a page then holds a 2-byte number instead
-// of a 40-byte record, a megabyte less for a full book.
+// of a 36-byte font and colour, a megabyte less for a full book.
 //
 // A look counts its holders and is given up with its last one, so that
 // changing one page's look again and again never fills the table. A look

@@ -33,7 +33,7 @@ public:
     void SetPageFont(int page, const FontSpec& font);
     void SetPageColor(int page, int32_t color);
     void SetPageStyle(int page, const FontSpec& font, int32_t color);
-    // The page to takes the font and colour of the page from.
+    // Page to takes the font and colour that page from has.
     void CopyPageStyle(int to, int from);
 
     // The line of the book's file (1 for the first) that the page's text was
@@ -41,8 +41,9 @@ public:
     // line back where the text is still the same. It moves with the page.
     int32_t PageOrigin(int page) const;
     void SetPageOrigin(int page, int32_t line);
-    // Every page made since: a book whose file's bytes are not kept needs
-    // no origins, and a full book's take 128 KiB.
+    // Every page's origin becomes 0, as a page made since has: a book whose
+    // file's bytes are not kept needs no origins, and a full book's take
+    // 128 KiB.
     void ForgetOrigins();
 
     int16_t PageCount = 2;

@@ -48,11 +48,20 @@ TEST(PageStore, SlotsOutsideTheTableRaiseNine)
     }
 }
 
-TEST(PageStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
-{
+// A store holding the built-in defaults, as a new book finds it.
+class ClearedStore : public testing::Test {
+protected:
+    ClearedStore()
+    {
+        store.SetDefaults();
+        store.ClearBook();
+    }
+
     PageStore store;
-    store.SetDefaults();
-    store.ClearBook();
+};
+
+TEST_F(ClearedStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
+{
     FontSpec first = store.DefaultFont;
     first.Size = 11;
     store.DefaultFont = first;
@@ -79,11 +88,8 @@ TEST(PageStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
 }
 
 // Pages share their looks; a change to one page's look is its own.
-TEST(PageStore, APageLookChangeLeavesThePagesThatSharedIt)
+TEST_F(ClearedStore, APageLookChangeLeavesThePagesThatSharedIt)
 {
-    PageStore store;
-    store.SetDefaults();
-    store.ClearBook();
     FontSpec bold = store.DefaultFont;
     bold.Bold = true;
     store.SetPageFont(2, bold);
@@ -101,11 +107,8 @@ TEST(PageStore, APageLookChangeLeavesThePagesThatSharedIt)
 // One page recoloured over and over (every pick in the colour dialog), and
 // then every page given a look of its own: more looks than a look's number
 // can tell have been made, and none may be taken for another.
-TEST(PageStore, LooksNoPageHoldsAnyMoreAreGivenUp)
+TEST_F(ClearedStore, LooksNoPageHoldsAnyMoreAreGivenUp)
 {
-    PageStore store;
-    store.SetDefaults();
-    store.ClearBook();
     FontSpec large = store.DefaultFont;
     large.Size = 72;
     store.SetPageFont(2, large);
