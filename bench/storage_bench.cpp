@@ -135,11 +135,8 @@ void OpenBookCold(benchmark::State& state)
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     for (auto _ : state) {
         state.PauseTiming();
+        // Clearing the book gives its pages' texts back.
         saved.book.Store.ClearBook();
-        for (int page = 1; page <= MaxPages; ++page) {
-            // Assigning an empty text would keep the page's buffer.
-            std::u16string().swap(saved.book.Store.PageText(page));
-        }
         malloc_trim(0);
         state.ResumeTiming();
         saved.commands.OpenWithoutDialog = true;

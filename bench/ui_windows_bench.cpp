@@ -101,7 +101,7 @@ void BareTextBoxUpdates(benchmark::State& state)
     for (int page = 1; page <= Pages; ++page) {
         const FontSpec& spec = book.Store.PageFont(page);
         BarePage& bare = pages[page];
-        bare.text = QString::fromStdU16String(book.Store.PageText(page));
+        bare.text = QStringView(book.Store.PageText(page).View()).toString();
         bare.font.setFamilies(fonts.WithFallbacks(fonts.Family(FontFinder::Trimmed(spec.Name))));
         bare.font.setPointSize(spec.Size);
         bare.font.setBold(spec.Bold);

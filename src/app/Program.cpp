@@ -72,7 +72,7 @@ Program::Program(Options options)
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));
     QObject::connect(&left_, &frmLeft::CoverShown, startFocus, &StartFocus::CoverShown);
     QObject::connect(&practice_, &PracticeCommand::leafShown, &speech_, [this](int shownPage) {
-        if (shownPage <= book_.Store.PageCount) speech_.SpeakPracticeLeaf(book_.Store.PageText(shownPage));
+        if (shownPage <= book_.Store.PageCount) speech_.SpeakPracticeLeaf(std::u16string(book_.Store.PageText(shownPage)));
     });
     find_.AnnounceBy(&announcer_);
     WatchEndings();

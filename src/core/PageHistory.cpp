@@ -30,7 +30,7 @@ PageHistory::PageHistory(PageStore& store, PageDisplay& display, ChangeFlags& fl
 
 PageContent PageHistory::ContentOf(const PageStore& store, int page)
 {
-    return {store.PageText(page), store.PageFont(page), store.PageColor(page)};
+    return {std::u16string(store.PageText(page)), store.PageFont(page), store.PageColor(page)};
 }
 
 void PageHistory::Forget()

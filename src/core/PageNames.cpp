@@ -25,7 +25,7 @@ std::u16string Name(bool left, const std::u16string& caption)
     return (left ? u"左ページ " : u"右ページ ") + caption;
 }
 
-std::u16string Described(int page, int currentPage, int count, const std::u16string& text)
+std::u16string Described(int page, int currentPage, int count, std::u16string_view text)
 {
     const std::u16string caption = Caption(page, count);
     std::u16string name;
@@ -34,7 +34,9 @@ std::u16string Described(int page, int currentPage, int count, const std::u16str
     } else {
         name = u"ページ " + caption;
     }
-    return name + u"「" + text + u"」";
+    name += u"「";
+    name += text;
+    return name + u"」";
 }
 
 }  // namespace PageNames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // How a page is named to someone who cannot see the pair of windows: its
 // side and its number, as the page label shows it ("左ページ 2/3").
@@ -15,6 +16,6 @@ std::u16string Name(bool left, const std::u16string& caption);
 // A page of the store: its name where it is shown, its text in brackets, so
 // that a question about it says which page it means. A page shown on
 // neither side is named by its number alone.
-std::u16string Described(int page, int currentPage, int count, const std::u16string& text);
+std::u16string Described(int page, int currentPage, int count, std::u16string_view text);
 
 }  // namespace PageNames

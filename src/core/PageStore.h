@@ -7,6 +7,7 @@
 
 #include "core/FontRecord.h"
 #include "core/PageLooks.h"
+#include "core/PageString.h"
 
 inline constexpr int16_t MaxPages = 32766;
 
@@ -25,8 +26,9 @@ public:
     PageStore(const PageStore&) = delete;
     PageStore& operator=(const PageStore&) = delete;
 
-    std::u16string& PageText(int page);
-    const std::u16string& PageText(int page) const;
+    // A page's text. A reference to it stays good while the store does.
+    PageString& PageText(int page);
+    const PageString& PageText(int page) const;
     // A page's look. The reference stays good while the page keeps its font.
     const FontSpec& PageFont(int page) const;
     int32_t PageColor(int page) const;
@@ -67,7 +69,7 @@ private:
 
     struct Chunk {
         explicit Chunk(PageLooks::Number look);
-        std::u16string Texts[ChunkSlots];
+        PageString Texts[ChunkSlots];
         PageLooks::Number Looks[ChunkSlots];
         // Made with the first origin that is not 0.
         std::unique_ptr<int32_t[]> Origins;
@@ -107,7 +109,7 @@ private:
     mutable std::array<std::unique_ptr<Chunk>, ChunkCount> chunks_;
 };
 
-inline std::u16string& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
-inline const std::u16string& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
+inline PageString& PageStore::PageText(int page) { return Slot(&Chunk::Texts, page); }
+inline const PageString& PageStore::PageText(int page) const { return Slot(&Chunk::Texts, page); }
 inline const FontSpec& PageStore::PageFont(int page) const { return looks_.Font(Slot(&Chunk::Looks, page)); }
 inline int32_t PageStore::PageColor(int page) const { return looks_.Color(Slot(&Chunk::Looks, page)); }

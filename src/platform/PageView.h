@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What the book core needs from one page window. Any setter may refuse its
 // value by throwing RunError(380), leaving that property as it was.
 class PageView {
 public:
     virtual ~PageView() = default;
-    virtual void SetText(const std::u16string& text) = 0;
+    virtual void SetText(std::u16string_view text) = 0;
     virtual void SetFontBold(bool bold) = 0;
     virtual void SetFontItalic(bool italic) = 0;
     // The fixed-form name of 15 characters, filling blanks included.

@@ -9,7 +9,7 @@ namespace {
 constexpr uint64_t Offset = 14695981039346656037ull;
 constexpr uint64_t Prime = 1099511628211ull;
 
-uint64_t Mix(uint64_t hash, const std::u16string& text)
+uint64_t Mix(uint64_t hash, std::u16string_view text)
 {
     for (const char16_t unit : text) {
         hash = (hash ^ static_cast<uint8_t>(unit & 0xFF)) * Prime;
@@ -22,7 +22,7 @@ uint64_t Mix(uint64_t hash, const std::u16string& text)
 
 namespace Leaves {
 
-uint64_t Key(const std::u16string& word, const std::u16string& meaning)
+uint64_t Key(std::u16string_view word, std::u16string_view meaning)
 {
     uint64_t hash = Mix(Offset, word);
     // A unit no text holds between the two, so that "ab" + "c" and "a" + "bc" differ.
@@ -42,8 +42,8 @@ std::vector<Leaf> OfBook(const PageStore& store)
     std::vector<Leaf> leaves;
     leaves.reserve(static_cast<size_t>(store.PageCount / 2));
     for (int page = 1; page + 1 <= store.PageCount; page += 2) {
-        const std::u16string& word = store.PageText(page);
-        const std::u16string& meaning = store.PageText(page + 1);
+        const std::u16string_view word = store.PageText(page);
+        const std::u16string_view meaning = store.PageText(page + 1);
         if (word.empty() && meaning.empty()) {
             continue;
         }

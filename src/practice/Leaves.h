@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PageStore;
@@ -24,7 +25,7 @@ namespace Leaves {
 
 // The key of the two texts; the same texts give the same key on every
 // machine and in every run.
-uint64_t Key(const std::u16string& word, const std::u16string& meaning);
+uint64_t Key(std::u16string_view word, std::u16string_view meaning);
 
 // The leaves of the book that a round can show: every odd page with a page
 // after it, leaving out leaves whose two pages are both empty. A book of

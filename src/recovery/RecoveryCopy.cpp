@@ -22,7 +22,7 @@ void Put(std::string& out, T value)
     }
 }
 
-void PutText(std::string& out, const std::u16string& text)
+void PutText(std::string& out, std::u16string_view text)
 {
     Put<uint32_t>(out, static_cast<uint32_t>(text.size()));
     if constexpr (std::endian::native == std::endian::little) {
@@ -186,7 +186,7 @@ void RecoveryCopy::ApplyTo(PageStore& store) const
     const int32_t clearedColor = before < MaxPages ? store.PageColor(before + 1) : store.DefaultColor;
     for (int page = 1; page <= count; ++page) {
         const Page& from = Pages[static_cast<size_t>(page - 1)];
-        store.PageText(page).assign(from.Text);
+        store.PageText(page) = from.Text;
         store.SetPageStyle(page, from.Font, from.Color);
     }
     for (int page = count + 1; page <= before; ++page) {

@@ -137,7 +137,7 @@ std::u16string_view BookSource::Decoded(size_t index) const
 
 std::u16string BookSource::Line(size_t index) const { return std::u16string(Decoded(index)); }
 
-void BookSource::LineInto(size_t index, std::u16string& out) const { out.assign(Decoded(index)); }
+void BookSource::LineInto(size_t index, PageString& out) const { out = Decoded(index); }
 
 bool BookSource::LineIs(size_t index, std::u16string_view text) const { return Decoded(index) == text; }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PageString.h"
 #include "storage/BookFormat.h"
 #include "storage/BookText.h"
 
@@ -36,9 +37,8 @@ public:
 
     size_t LineCount() const { return lines_.size(); }
     std::u16string Line(size_t index) const;
-    // The line's text put into out; out's buffer is reused where it is large
-    // enough, and otherwise sized to the text.
-    void LineInto(size_t index, std::u16string& out) const;
+    // The line's text put into a page.
+    void LineInto(size_t index, PageString& out) const;
     // Whether the line reads as text.
     bool LineIs(size_t index, std::u16string_view text) const;
     // Once every line has been read (into the pages): gives up the file's

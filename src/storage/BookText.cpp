@@ -89,8 +89,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
 void ReadPages(PageStore& store, BookSource& source)
 {
     const size_t lines = source.LineCount();
-    // Each line is decoded straight into its page, reusing the slot's buffer,
-    // which matters for a book of 32766 pages.
+    // Each page takes its line at its exact length, decoded once.
     for (size_t i = 0; i < lines; ++i) {
         const int page = static_cast<int>(i + 1);
         source.LineInto(i, store.PageText(page));
@@ -118,7 +117,7 @@ std::string WritePages(const PageStore& store, const BookSource& source, const B
         pending.clear();
     };
     for (int page = 1; page <= store.PageCount; ++page) {
-        const std::u16string& text = store.PageText(page);
+        const std::u16string_view text = store.PageText(page);
         const auto line = static_cast<size_t>(store.PageOrigin(page)) - 1;
         if (keepBytes && line < source.LineCount() && source.LineIs(line, text)) {
             if (!pending.empty()) flush();

@@ -51,7 +51,7 @@ public:
     // The index colour behind the page.
     void SetWindowColor(const QColor& color);
 
-    void SetText(const std::u16string& text) override;
+    void SetText(std::u16string_view text) override;
     void SetFontBold(bool bold) override;
     void SetFontItalic(bool italic) override;
     void SetFontName(const std::u16string& name) override;

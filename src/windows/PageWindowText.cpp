@@ -28,10 +28,10 @@ void PageWindow::WriteBack()
         return;
     }
     try {
-        std::u16string& slot = book_.Store.PageText(ShownPage());
-        std::u16string text = txtMain->PageText();
-        if (slot != text) {
-            slot = std::move(text);
+        PageString& slot = book_.Store.PageText(ShownPage());
+        const std::u16string text = txtMain->PageText();
+        if (!(slot == text)) {
+            slot = text;
             book_.Flags.BookEdited = true;
         }
     } catch (const RunError&) {
@@ -39,7 +39,7 @@ void PageWindow::WriteBack()
     }
 }
 
-void PageWindow::SetText(const std::u16string& text)
+void PageWindow::SetText(std::u16string_view text)
 {
     pendingText_ = text;
     textPending_ = true;

@@ -136,7 +136,7 @@ std::u16string SpeechCommand::PageText(const PageWindow& page) const
     if (page.IsPageLive()) {
         return page.txtMain->PageText();
     }
-    return book_.Store.PageText(page.ShownPage());
+    return std::u16string(book_.Store.PageText(page.ShownPage()));
 }
 
 bool SpeechCommand::BookHasKana() const

@@ -53,8 +53,8 @@ std::vector<ListLeaf> LeavesOf(const PageStore& store)
     const int count = store.PageCount;
     for (int page = 1; page <= count; page += 2) {
         ListLeaf& leaf = leaves.emplace_back();
-        leaf.Word = OneLine(store.PageText(page));
-        if (page + 1 <= count) leaf.Meaning = OneLine(store.PageText(page + 1));
+        leaf.Word = OneLine(std::u16string(store.PageText(page)));
+        if (page + 1 <= count) leaf.Meaning = OneLine(std::u16string(store.PageText(page + 1)));
     }
     return leaves;
 }

@@ -51,7 +51,7 @@ TEST_F(PracticeTest, TheSheetCoversTheRightPagesUntilSpaceAndEveryTurnCoversAgai
 {
     OpenSample();
     EXPECT_EQ(program->Practice().Bar(), nullptr) << "nothing of practice is made before F5 or F6";
-    const std::u16string right = TheBook().Store.PageText(2);
+    const std::u16string right(TheBook().Store.PageText(2));
 
     Key(LeftText(), Qt::Key_F5);
     HiddenPage* cover = program->Practice().Cover(false);

@@ -291,7 +291,7 @@ TEST_F(BookSearchTest, TextTypedButNotYetWrittenBackIsSearchedAndKept)
 
     // Texts that match the book, or no texts at all, are no edit.
     book.Flags.BookEdited = false;
-    const ShownTexts same{book.Store.PageText(5), book.Store.PageText(6)};
+    const ShownTexts same{std::u16string(book.Store.PageText(5)), std::u16string(book.Store.PageText(6))};
     book.Search.Search(u"リンゴ", Direction::Forward, &same);
     const ShownTexts none{};
     book.Search.Search(u"リンゴ", Direction::Forward, &none);

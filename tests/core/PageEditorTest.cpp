@@ -7,7 +7,7 @@ std::vector<std::u16string> Texts(const PageStore& store, int upTo)
 {
     std::vector<std::u16string> texts;
     for (int page = 1; page <= upTo; ++page) {
-        texts.push_back(store.PageText(page));
+        texts.emplace_back(store.PageText(page));
     }
     return texts;
 }

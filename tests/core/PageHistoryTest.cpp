@@ -10,7 +10,7 @@ namespace {
 // one it started with shows the font's size after a "+".
 std::u16string Look(const PageStore& store, int page)
 {
-    std::u16string look = store.PageText(page) + u"@";
+    std::u16string look = std::u16string(store.PageText(page)) + u"@";
     const int32_t color = store.PageColor(page);
     if (color == store.DefaultColor) {
         look += u"w";

@@ -68,7 +68,7 @@ TEST_F(ClearedStore, SlotsNotYetUsedHoldTheLookOfTheLastReset)
     store.DefaultColor = 0x0000FF;
     store.ResetPageFonts();
     store.ResetPageColors();
-    std::u16string& page1 = store.PageText(1);
+    PageString& page1 = store.PageText(1);
 
     // A changed default reaches the slots only through the next reset.
     store.DefaultFont.Size = 40;

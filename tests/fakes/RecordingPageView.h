@@ -12,7 +12,7 @@
 // refuse font sizes below 1 the way a real text box does.
 class RecordingPageView : public PageView {
 public:
-    void SetText(const std::u16string& text) override { Log("Text"); Text = text; }
+    void SetText(std::u16string_view text) override { Log("Text"); Text = text; }
     void SetFontBold(bool v) override { Log("Bold"); Bold = v; }
     void SetFontItalic(bool v) override { Log("Italic"); Italic = v; }
     void SetFontName(const std::u16string& name) override

@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.ClearBook();
     BookText::ReadPages(store, source);
     for (int page = 1; page <= store.PageCount; ++page)
-        FUZZ_CHECK(store.PageText(page).find_first_of(u"\r\n") == std::u16string::npos);
+        FUZZ_CHECK(store.PageText(page).View().find_first_of(u"\r\n") == std::u16string_view::npos);
 
     std::u16string unholdable;
     const std::string saved = BookText::WritePages(store, source, source.Format, codec, &unholdable);

@@ -29,7 +29,7 @@ protected:
         book.Store.PageCount = 8;
         book.Store.CurrentPage = 5;
         for (int page = 1; page <= 8; ++page) {
-            book.Store.PageText(page) = {u'p', static_cast<char16_t>(u'0' + page)};
+            book.Store.PageText(page) = std::u16string{u'p', static_cast<char16_t>(u'0' + page)};
         }
         DummyRunners runners;
         runners.Dialogs = dialogs.Runner();
@@ -50,7 +50,7 @@ protected:
         dummy->PlaceDialogsBy(placement);
     }
 
-    std::u16string Text(int page) const { return book.Store.PageText(page); }
+    std::u16string Text(int page) const { return std::u16string(book.Store.PageText(page)); }
 
     RecordingMessageBox messages;
     Book book{messages};

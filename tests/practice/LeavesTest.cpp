@@ -33,7 +33,7 @@ protected:
         std::vector<std::u16string> words;
         for (const Leaf& leaf : Leaves::OfBook(book.Store)) {
             if (progress.Find(PracticeSide::HideRight, leaf.Key) != nullptr) {
-                words.push_back(book.Store.PageText(leaf.WordPage));
+                words.emplace_back(book.Store.PageText(leaf.WordPage));
             }
         }
         return words;

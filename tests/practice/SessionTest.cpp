@@ -168,7 +168,7 @@ TEST_F(SessionTest, ALeafMovedByAnInsertIsShownWhereItWentTo)
     PracticeSession session(store, file, clock);
     session.Start(BookName, PracticeSide::HideRight, 1);
     const int before = session.WordPageNow();
-    const std::u16string word = store.PageText(before);
+    const std::u16string word(store.PageText(before));
     // Two pages in front of every leaf.
     store.PageCount = static_cast<int16_t>(store.PageCount + 2);
     for (int page = store.PageCount; page > 2; --page) {

@@ -32,7 +32,7 @@ TEST_F(RoundTripTest, AFullBookComesBackSlotForSlot)
     std::vector<FontSpec> fonts;
     std::vector<int32_t> colors;
     for (int page = 1; page <= MaxPages; ++page) {
-        texts.push_back(store.PageText(page));
+        texts.emplace_back(store.PageText(page));
         fonts.push_back(store.PageFont(page));
         colors.push_back(store.PageColor(page));
     }
