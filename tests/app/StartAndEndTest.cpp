@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "windows/PageTextBox.h"
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -33,6 +35,30 @@ TEST_F(StartAndEndTest, WithoutABookTheNewBookLivesInTheDataFolder)
     EXPECT_TRUE(program->Left().isVisible());
     EXPECT_FALSE(program->Right().isVisible());
     EXPECT_EQ(TheBook().Store.PageCount, 2);
+}
+
+// Nothing of the start reaches for a page's text box, whose first layout
+// would load a font the cover does not show; both are there once the cover
+// is drawn, and the opened book shows its first page in them.
+TEST_F(StartAndEndTest, ThePagesTextBoxesAreMadeOnlyOnceTheCoverIsDrawn)
+{
+    Start();
+    EXPECT_FALSE(program->Left().txtMain.IsMade());
+    EXPECT_FALSE(program->Right().txtMain.IsMade());
+    for (int turn = 0; turn < 100 && !program->Right().txtMain.IsMade(); ++turn) {
+        program->Left().opbSplash->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(program->Left().txtMain.IsMade());
+    EXPECT_TRUE(program->Right().txtMain.IsMade());
+    TheBook().Store.PageText(1) = u"一頁目";
+    program->Left().opbSplash_MouseDown(1, 0, 0, 0);
+    TheBook().Display.ShowPages();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->Left().txtMain->toPlainText(), QStringLiteral("一頁目"));
+    EXPECT_TRUE(program->Left().txtMain->isVisible());
+    EXPECT_TRUE(program->Left().txtMain->isEnabled());
+    EXPECT_EQ(program->Left().focusWidget(), program->Left().txtMain.get());
 }
 
 TEST_F(StartAndEndTest, ABookOnTheCommandLineOpensWithoutADialog)
