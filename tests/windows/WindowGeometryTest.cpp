@@ -239,3 +239,12 @@ TEST_F(WindowFixture, ATextBoxMadeLateStandsOverTheFrameAndUnderTheRest)
         EXPECT_TRUE(box->isVisible());
     }
 }
+
+// Shown before anything was handed to it, the right page still shows its
+// text box, not the bare window behind it.
+TEST_F(WindowFixture, TheRightPageShownBeforeItsFirstTextHasItsTextBox)
+{
+    right.show();
+    ASSERT_TRUE(right.txtMain.IsMade());
+    EXPECT_TRUE(right.txtMain->isVisible());
+}
