@@ -67,6 +67,8 @@ Program::Program(Options options)
     commands_.Styles().UseFontFamilies(&fontFamilies_);
     commands_.Kvtml = &kvtml_;
     settings_.UseFontFamilies(&fontFamilies_);
+    // What the cover does not show waits until it is drawn.
+    QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, [this] { dummy_.MakeMenus(); });
     QObject::connect(&left_, &frmLeft::CoverShown, &dummy_, &frmDummy::CreateTrayIcon);
     new DialogKeeper(&dummy_);
     auto* startFocus = new StartFocus(left_, std::move(options.StartupId));

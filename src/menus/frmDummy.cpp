@@ -74,16 +74,26 @@ frmDummy::frmDummy(Book& book, MenuActions& actions, FontTargets& targets, Messa
       gate_(WaitsForTheUser),
       cmdFile_(this, messages, runners_.Dialogs),
       pageCommands_(book, target_),
-      fontCommands_(book, cmdFile_, target_, targets),
-      menus_(this)
+      fontCommands_(book, cmdFile_, target_, targets)
 {
     setObjectName(QStringLiteral("frmDummy"));
     setWindowTitle(QStringLiteral("Menu_Dummy"));
-    connectFileItems();
-    connectPageItems();
-    connectFontItems();
-    connectColorItems();
-    connectOtherItems();
+}
+
+const MenuTrees& frmDummy::Menus() const
+{
+    if (menus_ == nullptr) {
+        // Made on behalf of a caller that only reads: the menus are the
+        // owner's children, their items connected to its commands.
+        auto& self = const_cast<frmDummy&>(*this);
+        menus_ = std::make_unique<MenuTrees>(&self);
+        self.connectFileItems();
+        self.connectPageItems();
+        self.connectFontItems();
+        self.connectColorItems();
+        self.connectOtherItems();
+    }
+    return *menus_;
 }
 
 frmDummy::~frmDummy()
@@ -105,6 +115,7 @@ QIcon frmDummy::ProgramIcon()
 
 QAction* frmDummy::Item(const char* name) const
 {
+    Menus();
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -221,7 +232,7 @@ void frmDummy::popUpMainMenu(bool left, const QPoint& at, bool fromKeyboard)
     } else {
         target_.RightSelected = true;
     }
-    QMenu* menu = menus_.frm_Click();
+    QMenu* menu = Menus().frm_Click();
     if (fromKeyboard) {
         // Opened from the keyboard, the menu starts on its first item, as a
         // screen reader reads a menu by the item it is on; set once the
@@ -237,7 +248,7 @@ void frmDummy::popUpMainMenu(bool left, const QPoint& at, bool fromKeyboard)
 
 void frmDummy::PopUpPageMenu(bool left)
 {
-    popUp(menus_.mnu_Page(), PageSource(left), QCursor::pos());
+    popUp(Menus().mnu_Page(), PageSource(left), QCursor::pos());
 }
 
 void frmDummy::PopUpTrayMenu()
@@ -247,7 +258,7 @@ void frmDummy::PopUpTrayMenu()
     }
     // Let what already waits run first, as the icon's message did.
     QCoreApplication::processEvents();
-    popUp(menus_.TrayIcon_Click(), DialogPlacement::Source::Book, QCursor::pos());
+    popUp(Menus().TrayIcon_Click(), DialogPlacement::Source::Book, QCursor::pos());
 }
 
 void frmDummy::ShowAbout()
@@ -286,7 +297,7 @@ void frmDummy::CreateTrayIcon()
     // without it they are told there is none and a right press shows nothing.
     // An XEmbed icon pops this menu by itself on a right press, which then
     // counts as the open menu that keeps the activation below from a second.
-    tray_->setContextMenu(menus_.TrayIcon_Click());
+    tray_->setContextMenu(Menus().TrayIcon_Click());
     // Queued: on X11 hiding the icon destroys the widget whose press handler
     // emits this signal, and the End command in the menu hides it.
     connect(tray_, &QSystemTrayIcon::activated, this, &frmDummy::trayActivated,

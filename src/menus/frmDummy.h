@@ -57,9 +57,12 @@ public:
     bool RightSelected() const { return target_.RightSelected; }
     void MenuFlagReset();
 
-    QMenu* frm_Click() const { return menus_.frm_Click(); }
-    QMenu* mnu_Page() const { return menus_.mnu_Page(); }
-    QMenu* TrayIcon_Click() const { return menus_.TrayIcon_Click(); }
+    // The menus are made at their first use: the cover is drawn without
+    // them. The program makes them as soon as it is.
+    void MakeMenus() const { Menus(); }
+    QMenu* frm_Click() const { return Menus().frm_Click(); }
+    QMenu* mnu_Page() const { return Menus().mnu_Page(); }
+    QMenu* TrayIcon_Click() const { return Menus().TrayIcon_Click(); }
     QAction* Item(const char* name) const;
 
     // The right-click on a page's handle: clears the target flags, sets the
@@ -102,6 +105,7 @@ private:
     void connectItem(const char* name, std::function<void()> command);
     void popUp(QMenu* menu, DialogPlacement::Source source, const QPoint& at);
     // fromKeyboard: the menu opens on its first item.
+    const MenuTrees& Menus() const;
     void popUpMainMenu(bool left, const QPoint& at, bool fromKeyboard);
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
@@ -113,7 +117,7 @@ private:
     QtCommonDialog cmdFile_;
     PageCommands pageCommands_;
     FontColorCommands fontCommands_;
-    MenuTrees menus_;
+    mutable std::unique_ptr<MenuTrees> menus_;
     QSystemTrayIcon* tray_ = nullptr;
     bool trayRemoved_ = false;
     QPointer<frmAbout> about_;

@@ -37,6 +37,27 @@ void ConvertAll(iconv_t cd, const std::string& bytes, size_t width, char16_t* ou
     }
 }
 
+// The converter's bytes for text, or nothing when some character does not convert.
+std::optional<std::string> ConvertBack(iconv_t cd, const std::u16string& text)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string out(4 * text.size(), '\0');
+    auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+    size_t inLeft = 2 * text.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+iconv_t OpenConverter(const char* to, const char* from)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter for the code page");
+    return cd;
+}
+
 }  // namespace
 
 const CodePageTable& CodePageTable::Get()
@@ -46,27 +67,27 @@ const CodePageTable& CodePageTable::Get()
 }
 
 CodePageTable::CodePageTable()
+    : fromCodePage_(OpenConverter(Utf16, AnsiCodec::CodePage)),
+      toCodePage_(OpenConverter(AnsiCodec::CodePage, Utf16))
 {
-    iconv_t cd = iconv_open(Utf16, AnsiCodec::CodePage);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter for the code page");
     // One byte at a time: side by side, two of them could make a pair.
     for (int b = 0; b < 0x100; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         char16_t one = 0;
-        ConvertAll(cd, std::string(1, static_cast<char>(byte)), 1, &one);
+        ConvertAll(fromCodePage_, std::string(1, static_cast<char>(byte)), 1, &one);
         single_[byte] = one != 0 || byte == 0 ? one : AnsiCodec::KeptCharacter(byte);
     }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!AnsiCodec::IsLeadByte(static_cast<unsigned char>(lead))) continue;
-        std::string pairs;
-        for (int trail = 0; trail < 0x100; ++trail) {
-            pairs += static_cast<char>(lead);
-            pairs += static_cast<char>(trail);
-        }
-        ConvertAll(cd, pairs, 2, &pair_[static_cast<size_t>(lead) << 8]);
+    FindUnfaithfulSingles();
+    // Bytes that lead no pair have no row to take.
+    for (int b = 0; b < 0x100; ++b) {
+        if (!AnsiCodec::IsLeadByte(static_cast<unsigned char>(b))) rowTaken_[b].store(true, std::memory_order_relaxed);
     }
-    iconv_close(cd);
-    FindUnfaithful();
+}
+
+CodePageTable::~CodePageTable()
+{
+    iconv_close(fromCodePage_);
+    iconv_close(toCodePage_);
 }
 
 // What a save writes for each character read, as AnsiCodec::Encode writes
@@ -75,56 +96,56 @@ CodePageTable::CodePageTable()
 // writes as another character; a byte that is no character is written back
 // only by a fallback, and counts as unfaithful too, which keeps the file's
 // bytes of a book that holds one.
-void CodePageTable::FindUnfaithful()
+bool CodePageTable::WritesAs(char16_t character, std::string_view bytes) const
 {
-    iconv_t cd = iconv_open(AnsiCodec::CodePage, Utf16);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no converter for the code page");
-    // The converter's bytes for text, or nothing when some character does not convert.
-    auto convert = [&](const std::u16string& text) -> std::optional<std::string> {
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        std::string out(4 * text.size(), '\0');
-        auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
-        size_t inLeft = 2 * text.size();
-        char* dst = out.data();
-        size_t dstLeft = out.size();
-        if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return std::nullopt;
-        out.resize(out.size() - dstLeft);
-        return out;
-    };
-    auto writesAs = [&](char16_t character, std::string_view bytes) {
-        if (character == u'\u301C') return false;
-        const std::optional<std::string> out = convert(std::u16string(1, character));
-        return out && *out == bytes;
-    };
+    if (character == u'\u301C') return false;
+    const std::optional<std::string> out = ConvertBack(toCodePage_, std::u16string(1, character));
+    return out && *out == bytes;
+}
+
+void CodePageTable::FindUnfaithfulSingles()
+{
     for (int b = 0; b < 0x100; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const char16_t character = byte < 0x80 ? byte : single_[byte];
-        unfaithfulSingle_[byte] = !writesAs(character, std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        unfaithfulSingle_[byte] = !WritesAs(character, std::string_view(reinterpret_cast<const char*>(&byte), 1));
     }
     asciiFaithful_ = true;
     for (int b = 0; b < 0x80; ++b) asciiFaithful_ = asciiFaithful_ && !unfaithfulSingle_[static_cast<size_t>(b)];
-    // A row of pairs of one lead byte at a time: where every character of
-    // the row converts to two bytes, they line up with the pairs.
-    for (size_t lead = 0x81; lead <= 0xFC; ++lead) {
-        std::u16string row;
-        std::string rowBytes;
-        std::vector<size_t> indexes;
-        for (size_t index = lead << 8; index < (lead + 1) << 8; ++index) {
-            if (pair_[index] == 0) continue;
-            row += pair_[index];
-            rowBytes += static_cast<char>(index >> 8);
-            rowBytes += static_cast<char>(index & 0xFF);
-            indexes.push_back(index);
-        }
-        const std::optional<std::string> out = row.find(u'\u301C') == std::u16string::npos ? convert(row) : std::nullopt;
-        const bool linedUp = out && out->size() == rowBytes.size();
-        for (size_t k = 0; k < indexes.size(); ++k) {
-            const std::string_view bytes = std::string_view(rowBytes).substr(2 * k, 2);
-            unfaithfulPair_[indexes[k]] =
-                linedUp ? std::string_view(*out).substr(2 * k, 2) != bytes : !writesAs(row[k], bytes);
-        }
+}
+
+void CodePageTable::TakeRow(unsigned char lead) const
+{
+    const std::lock_guard<std::mutex> lock(taking_);
+    if (rowTaken_[lead].load(std::memory_order_relaxed)) return;
+    const size_t first = static_cast<size_t>(lead) << 8;
+    std::string pairs;
+    for (int trail = 0; trail < 0x100; ++trail) {
+        pairs += static_cast<char>(lead);
+        pairs += static_cast<char>(trail);
     }
-    iconv_close(cd);
+    ConvertAll(fromCodePage_, pairs, 2, &pair_[first]);
+    // The whole row back at once: where every character of the row converts
+    // to two bytes, they line up with the pairs.
+    std::u16string row;
+    std::string rowBytes;
+    std::vector<size_t> indexes;
+    for (size_t index = first; index < first + 0x100; ++index) {
+        if (pair_[index] == 0) continue;
+        row += pair_[index];
+        rowBytes += static_cast<char>(index >> 8);
+        rowBytes += static_cast<char>(index & 0xFF);
+        indexes.push_back(index);
+    }
+    const std::optional<std::string> out =
+        row.find(u'\u301C') == std::u16string::npos ? ConvertBack(toCodePage_, row) : std::nullopt;
+    const bool linedUp = out && out->size() == rowBytes.size();
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        const std::string_view bytes = std::string_view(rowBytes).substr(2 * k, 2);
+        unfaithfulPair_[indexes[k]] =
+            linedUp ? std::string_view(*out).substr(2 * k, 2) != bytes : !WritesAs(row[k], bytes);
+    }
+    rowTaken_[lead].store(true, std::memory_order_release);
 }
 
 // Every character of the code page, and every byte that is none, gives one

@@ -23,7 +23,7 @@ QColor Blend(const QColor& back, const QColor& ink, double share)
 
 }  // namespace
 
-HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window), textBox_(window.txtMain)
+HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -31,7 +31,10 @@ HiddenPage::HiddenPage(PageWindow& window) : QWidget(&window), window_(window), 
     // cover, which must stay on top when the book closes under the sheet.
     stackUnder(window_.lblPage);
     hide();
-    window_.txtMain->installEventFilter(this);
+    window_.txtMain.WhenMade([this](PageTextBox& box) {
+        textBox_ = &box;
+        box.installEventFilter(this);
+    });
     connect(&window_, &PageWindow::PageShown, this, &HiddenPage::Rename);
 }
 

@@ -33,6 +33,6 @@ private:
     PageWindow& window_;
     // Events of the text box may still come while the window is being
     // destroyed, when it is a PageWindow no longer.
-    QWidget* textBox_;
+    QWidget* textBox_ = nullptr;
     bool covered_ = false;
 };

@@ -26,7 +26,7 @@ KeyInput::KeyInput(PageWindow& window, PageWindow& other, QWidget* cover, const 
     : QObject(&window), window_(window), other_(other), cover_(cover), links_(links)
 {
     window_.installEventFilter(this);
-    window_.txtMain->installEventFilter(this);
+    window_.txtMain.WhenMade([this](PageTextBox& box) { box.installEventFilter(this); });
     if (cover_ != nullptr) {
         cover_->installEventFilter(this);
     }

@@ -1,5 +1,6 @@
 #include "windows/PageWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMoveEvent>
@@ -36,7 +37,11 @@ PageWindow::PageWindow(Book& book, Side side)
     // a composition on that move, some of them twice.
     setFocusPolicy(Qt::TabFocus);
     createFrame();
-    createTextBox();
+    // What a text box starts with, taken before there is one: the box is
+    // made at its first use.
+    textTwips_ = TextTwips;
+    font_ = QApplication::font("QTextEdit");
+    textPalette_ = QApplication::palette("QTextEdit");
     createPageLabel();
     createHandle();
     MoveTwips(FrameTwips);
@@ -67,13 +72,24 @@ void PageWindow::createFrame()
     SetControlTwips(lblBack, FrameTwips);
 }
 
-void PageWindow::createTextBox()
+PageTextBox* PageWindow::MakeTextBox()
 {
-    txtMain = new PageTextBox(this);
-    SetControlTwips(txtMain, TextTwips);
-    font_ = txtMain->font();
-    textPalette_ = txtMain->palette();
-    connect(txtMain, &QTextEdit::textChanged, this, &PageWindow::WriteBack);
+    auto* box = new PageTextBox(this);
+    // Where a box made with the window would stand: just over the frame,
+    // under the page's number and handle, and next after the frame for
+    // assistive technology.
+    box->lower();
+    lblBack->lower();
+    SetControlTwips(box, textTwips_);
+    if (!textBoxName_.isEmpty()) {
+        box->setAccessibleName(textBoxName_);
+    }
+    connect(box, &QTextEdit::textChanged, this, &PageWindow::WriteBack);
+    // A child made in a window already shown would stay hidden.
+    if (isVisible()) {
+        box->show();
+    }
+    return box;
 }
 
 void PageWindow::createPageLabel()
@@ -169,6 +185,19 @@ void PageWindow::SetControlTwips(QWidget* control, const TwipRect& rect)
         }
     }
     controls_.emplace_back(control, rect);
+}
+
+TwipRect PageWindow::TextBoxTwips() const
+{
+    return txtMain.IsMade() ? ControlTwips(txtMain.get()) : textTwips_;
+}
+
+void PageWindow::SetTextBoxTwips(const TwipRect& rect)
+{
+    textTwips_ = rect;
+    if (txtMain.IsMade()) {
+        SetControlTwips(txtMain.get(), rect);
+    }
 }
 
 void PageWindow::SetWindowColor(const QColor& color)

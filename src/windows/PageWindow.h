@@ -10,6 +10,7 @@
 #include "platform/PageView.h"
 #include "windows/FontFinder.h"
 #include "windows/PageLabel.h"
+#include "windows/TextBoxSlot.h"
 
 class Book;
 class QLabel;
@@ -47,6 +48,9 @@ public:
     void MoveTwips(const TwipRect& rect);
     TwipRect ControlTwips(const QWidget* control) const;
     void SetControlTwips(QWidget* control, const TwipRect& rect);
+    // The text box's place, also before the box is made.
+    TwipRect TextBoxTwips() const;
+    void SetTextBoxTwips(const TwipRect& rect);
 
     // The index colour behind the page.
     void SetWindowColor(const QColor& color);
@@ -75,7 +79,7 @@ public:
     void FlushPage();
 
     QLabel* lblBack = nullptr;
-    PageTextBox* txtMain = nullptr;
+    TextBoxSlot txtMain{[this] { return MakeTextBox(); }};
     PageLabel* lblPage = nullptr;
     PageLabel* lblMenu = nullptr;
 
@@ -100,7 +104,7 @@ protected:
 
 private:
     void createFrame();
-    void createTextBox();
+    PageTextBox* MakeTextBox();
     void createPageLabel();
     void createHandle();
     void ApplyFont(const QFont& font);
@@ -124,6 +128,8 @@ private:
     bool textStylePending_ = false;
     bool flushPosted_ = false;
     TwipRect twips_;
+    TwipRect textTwips_;
+    QString textBoxName_;
     QTimer* mapSettle_ = nullptr;
     bool placeRechecked_ = false;
     std::vector<std::pair<QWidget*, TwipRect>> controls_;

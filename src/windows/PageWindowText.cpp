@@ -201,8 +201,12 @@ void PageWindow::SetPageCaption(const std::u16string& caption)
 {
     FlushTextStyle();
     lblPage->setText(QString::fromStdU16String(caption));
-    // Qt tells assistive technology of the new name itself.
-    txtMain->setAccessibleName(QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption)));
+    // Qt tells assistive technology of the new name itself; a box not made
+    // yet takes it as it is made.
+    textBoxName_ = QString::fromStdU16String(PageNames::Name(side_ == Side::Left, caption));
+    if (txtMain.IsMade()) {
+        txtMain->setAccessibleName(textBoxName_);
+    }
     // The caption comes with every showing of the pages, the text before it.
     emit PageShown();
 }

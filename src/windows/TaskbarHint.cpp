@@ -5,8 +5,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "windows/XcbAtoms.h"
@@ -14,21 +12,20 @@
 namespace {
 
 // The window is not mapped yet: the state is its own property to write,
-// kept with whatever other states it already holds.
+// kept with whatever other states it already holds. The window is waiting
+// to be shown, so the atoms are asked for together.
 void AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t state = XcbAtoms::Atom(connection, "_NET_WM_STATE");
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const std::vector<xcb_atom_t> atoms = XcbAtoms::Atoms(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t state = atoms[0];
+    const XcbAtoms::Reply reply = XcbAtoms::Property(connection, window, state, XCB_ATOM_ATOM, 64);
     std::vector<xcb_atom_t> states;
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         states.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
     }
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t skip = XcbAtoms::Atom(connection, name);
+    for (const xcb_atom_t skip : {atoms[1], atoms[2]}) {
         if (std::find(states.begin(), states.end(), skip) == states.end()) {
             states.push_back(skip);
         }

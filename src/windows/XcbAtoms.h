@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 // The few X calls the windows make beside Qt: hints that Qt offers no API
 // for, written before a window maps.
@@ -15,6 +17,10 @@ xcb_connection_t* Connection();
 
 // The atom of name, or XCB_ATOM_NONE when the server gives none.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
+
+// The atoms of names, in their order, all asked for before the first answer
+// is waited for: one round trip to the server instead of one for each.
+std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, std::initializer_list<const char*> names);
 
 using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 

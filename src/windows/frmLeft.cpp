@@ -56,10 +56,23 @@ frmLeft::frmLeft(Book& book, frmRight& right, const clsFileManage& bookFile)
     createInput(*this, right_);
     createInput(right_, *this);
     new FocusReturn(*this, right_);
+    txtMain.WhenMade([this](PageTextBox& box) {
+        box.setEnabled(pageReachable_);
+        box.setVisible(pageReachable_);
+        // The page comes before the cover for the keyboard, as when both
+        // were made with the window.
+        QWidget::setTabOrder(&box, opbSplash);
+    });
     // The book starts closed: the page under the cover is out of reach from
     // the start, so that the window's first show neither lays out nor fits
     // a text box nobody can see.
     SetPageReachable(false);
+    // Both text boxes are made once the cover is drawn, so that opening the
+    // book is no slower for them.
+    connect(this, &frmLeft::CoverShown, this, [this] {
+        txtMain.get();
+        right_.txtMain.get();
+    });
     book.Display.AttachViews(*this, right_);
     // Moving the book under a still pointer makes the window system report
     // the pointer's new place as a crossing, after which the motion to that
@@ -79,9 +92,11 @@ void frmLeft::createInput(PageWindow& window, PageWindow& other)
     QWidget* cover = &window == this ? opbSplash : nullptr;
     new KeyInput(window, other, cover, links_);
     const bool everyFile = &window == this;
-    connect(window.txtMain, &PageTextBox::filesDropped, this,
-            [this, everyFile](const QStringList& paths) { OpenDroppedFiles(paths, everyFile); },
-            Qt::QueuedConnection);
+    window.txtMain.WhenMade([this, everyFile](PageTextBox& box) {
+        connect(&box, &PageTextBox::filesDropped, this,
+                [this, everyFile](const QStringList& paths) { OpenDroppedFiles(paths, everyFile); },
+                Qt::QueuedConnection);
+    });
 }
 
 void frmLeft::AttachInput(const WindowLinks& links)
@@ -124,14 +139,20 @@ void frmLeft::SetPageReachable(bool reachable)
     // The cover hides the page from the pointer; a disabled text box is also
     // out of reach of the keyboard and of input methods, whose text would
     // otherwise land unseen in the page under the cover.
-    txtMain->setEnabled(reachable);
+    // A text box not made yet takes the same when it is made.
+    pageReachable_ = reachable;
+    if (reachable || txtMain.IsMade()) {
+        txtMain->setEnabled(reachable);
+    }
     // Nor is the page there for assistive technology. The handle stays
     // shown (under a window manager a drag on a handle shown again as the
     // book opened lost its last motion); assistive technology is told that
     // the cover lies over it.
-    for (QWidget* control : std::initializer_list<QWidget*>{lblBack, txtMain, lblPage}) {
-        control->setVisible(reachable);
+    lblBack->setVisible(reachable);
+    if (txtMain.IsMade()) {
+        txtMain->setVisible(reachable);
     }
+    lblPage->setVisible(reachable);
     // The page takes the keyboard before its text goes in: a screen reader
     // that hears of the text or the caret first takes that for the move of
     // the keyboard and does not read the page.

@@ -103,6 +103,7 @@ private:
     WindowLinks links_;
     bool initialised_ = false;
     bool coverPainted_ = false;
+    bool pageReachable_ = false;
     // The button face, which the cover shows until a colour is applied: the
     // settings keep the colour the cover shows, also when it refused theirs.
     int32_t indexColor_ = static_cast<int32_t>(0x8000000Fu);

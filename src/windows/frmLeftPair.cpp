@@ -31,8 +31,10 @@ void frmLeft::SizeFit()
 {
     const TwipRect window = Twips();
     right_.MoveTwips({right_.Twips().Left, window.Top, window.Width, window.Height});
-    const std::pair<QWidget*, QWidget*> controls[] = {
-        {txtMain, right_.txtMain}, {lblPage, right_.lblPage}, {lblMenu, right_.lblMenu}};
+    const TwipRect text = TextBoxTwips();
+    const TwipRect rightText = right_.TextBoxTwips();
+    right_.SetTextBoxTwips({rightText.Left, text.Top, text.Width, text.Height});
+    const std::pair<QWidget*, QWidget*> controls[] = {{lblPage, right_.lblPage}, {lblMenu, right_.lblMenu}};
     for (const auto& [mine, theirs] : controls) {
         const TwipRect source = ControlTwips(mine);
         const TwipRect place = right_.ControlTwips(theirs);

@@ -11,6 +11,9 @@ frmRight::frmRight(Book& book) : PageWindow(book, Side::Right)
 
 void frmRight::showEvent(QShowEvent* event)
 {
+    // A page shown has its text box, whether or not anything has been
+    // handed to it yet.
+    txtMain.get();
     SetPageLive(true);
     PageWindow::showEvent(event);
 }

@@ -65,7 +65,7 @@ TEST_F(SaveEncodingTest, APageEditedAroundABreakCharacterStaysOneLine)
     Start(u"\"" + book.u16string() + u"\"");
     ASSERT_EQ(TheBook().Store.PageText(1), u"a\u2029b");
     Key(program->Left().txtMain, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);  // the cover opens
-    for (PageTextBox* box : {program->Left().txtMain, program->Right().txtMain}) {
+    for (PageTextBox* box : {program->Left().txtMain.get(), program->Right().txtMain.get()}) {
         box->moveCursor(QTextCursor::Start);
         Key(box, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
     }

@@ -1,6 +1,9 @@
 #include "ProgramFixture.h"
 
 #include <QLabel>
+#include <QMenu>
+
+#include "windows/PageTextBox.h"
 
 #include <sys/stat.h>
 
@@ -33,6 +36,33 @@ TEST_F(StartAndEndTest, WithoutABookTheNewBookLivesInTheDataFolder)
     EXPECT_TRUE(program->Left().isVisible());
     EXPECT_FALSE(program->Right().isVisible());
     EXPECT_EQ(TheBook().Store.PageCount, 2);
+}
+
+// Nothing of the start reaches for a page's text box, whose first layout
+// would load a font the cover does not show, nor makes the menus; all are
+// there once the cover is drawn, and the opened book shows its first page.
+TEST_F(StartAndEndTest, ThePagesAndMenusAreMadeOnlyOnceTheCoverIsDrawn)
+{
+    Start();
+    const auto menu = [this] { return program->Dummy().findChild<QMenu*>(QStringLiteral("frm_Click")); };
+    EXPECT_FALSE(program->Left().txtMain.IsMade());
+    EXPECT_FALSE(program->Right().txtMain.IsMade());
+    EXPECT_EQ(menu(), nullptr);
+    for (int turn = 0; turn < 100 && !program->Right().txtMain.IsMade(); ++turn) {
+        program->Left().opbSplash->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(program->Left().txtMain.IsMade());
+    EXPECT_TRUE(program->Right().txtMain.IsMade());
+    EXPECT_NE(menu(), nullptr);
+    TheBook().Store.PageText(1) = u"一頁目";
+    program->Left().opbSplash_MouseDown(1, 0, 0, 0);
+    TheBook().Display.ShowPages();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program->Left().txtMain->toPlainText(), QStringLiteral("一頁目"));
+    EXPECT_TRUE(program->Left().txtMain->isVisible());
+    EXPECT_TRUE(program->Left().txtMain->isEnabled());
+    EXPECT_EQ(program->Left().focusWidget(), program->Left().txtMain.get());
 }
 
 TEST_F(StartAndEndTest, ABookOnTheCommandLineOpensWithoutADialog)

@@ -70,6 +70,7 @@ using MenuTreesTest = DummyFixture;
 
 TEST_F(MenuTreesTest, EveryItemInOrderWithCaptionAndFirstState)
 {
+    dummy->MakeMenus();
     for (const char* menuName :
          {"frm_Click", "mnu_Page", "mnu_Font_Setting", "mnu_BackColor_Setting", "TrayIcon_Click"}) {
         SCOPED_TRACE(menuName);

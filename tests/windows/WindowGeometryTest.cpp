@@ -218,3 +218,33 @@ TEST_F(WindowFixture, TheCoverTellsOnceWhenItsFirstPictureIsDrawn)
     }
     EXPECT_EQ(told, 1);
 }
+
+// The text boxes are made after the windows: each still stands over its
+// frame and under the page's number and handle, and is the first to take
+// the keyboard, before the cover, as when made with the window.
+TEST_F(WindowFixture, ATextBoxMadeLateStandsOverTheFrameAndUnderTheRest)
+{
+    left.Initialise();
+    left.show();
+    OpenBook();
+    for (PageWindow* window : {static_cast<PageWindow*>(&left), static_cast<PageWindow*>(&right)}) {
+        const QObjectList& order = window->children();
+        QWidget* const box = window->txtMain;
+        EXPECT_LT(order.indexOf(window->lblBack), order.indexOf(box));
+        EXPECT_LT(order.indexOf(box), order.indexOf(window->lblPage));
+        EXPECT_LT(order.indexOf(box), order.indexOf(window->lblMenu));
+        QWidget* first = window->nextInFocusChain();
+        while (first != window && first->focusPolicy() == Qt::NoFocus) first = first->nextInFocusChain();
+        EXPECT_EQ(first, box);
+        EXPECT_TRUE(box->isVisible());
+    }
+}
+
+// Shown before anything was handed to it, the right page still shows its
+// text box, not the bare window behind it.
+TEST_F(WindowFixture, TheRightPageShownBeforeItsFirstTextHasItsTextBox)
+{
+    right.show();
+    ASSERT_TRUE(right.txtMain.IsMade());
+    EXPECT_TRUE(right.txtMain->isVisible());
+}
