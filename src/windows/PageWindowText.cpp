@@ -30,7 +30,7 @@ void PageWindow::WriteBack()
     try {
         PageString& slot = book_.Store.PageText(ShownPage());
         const std::u16string text = txtMain->PageText();
-        if (!(slot == text)) {
+        if (slot != text) {
             slot = text;
             book_.Flags.BookEdited = true;
         }
