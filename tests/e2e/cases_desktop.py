@@ -53,7 +53,7 @@ def typed_key(session, *keys):
 
 def wm_places_and_taskbar(exe, _fixtures):
     """Under a window manager the book and the About window stand at their places,
-    and none of them has a task-bar entry."""
+    and none of them has a task-bar entry, nor has the book once closed and opened again."""
     with Session(exe, wm=WINDOW_MANAGER) as session:
         session.start_program()
         cover, = session.wait_pages(CLOSED)
@@ -68,8 +68,14 @@ def wm_places_and_taskbar(exe, _fixtures):
         check_off_taskbar(session, [about])
         check(about["name"] == ABOUT_TITLE, "About window titled %r" % about["name"])
         session.keys(about, "Escape")
-        wait_for(lambda: all(w["id"] != about["id"] for w in session.shown_windows()),
-                 "the About window to close")
+        wait_keyboard_in_page(session, about)
+        # Shown again after the window manager dropped their states on withdrawal.
+        typed_key(session, "ctrl+shift+Up")
+        cover, = session.wait_pages(CLOSED)
+        check_off_taskbar(session, [cover])
+        typed_key(session, "ctrl+shift+Down")
+        left, right = session.wait_pages(OPENED)
+        check_off_taskbar(session, [left, right])
         session.keys(left, "Escape")
         session.wait_program_end()
 
