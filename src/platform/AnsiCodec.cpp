@@ -60,11 +60,10 @@ char16_t AnsiCodec::KeptCharacter(unsigned char byte) {
     return byte >= 0x80 ? static_cast<char16_t>(StrayByteBase + byte) : Replacement;
 }
 
-AnsiCodec::AnsiCodec()
-    : toAnsi_(OpenConverter(CodePage, Utf16)), table_(CodePageTable::Get()) {}
+AnsiCodec::AnsiCodec() : table_(CodePageTable::Get()) {}
 
 AnsiCodec::~AnsiCodec() {
-    iconv_close(toAnsi_);
+    if (toAnsi_ != reinterpret_cast<iconv_t>(-1)) iconv_close(toAnsi_);
 }
 
 std::string AnsiCodec::Encode(std::u16string_view text, std::u16string* unholdable) {
@@ -82,6 +81,7 @@ std::string AnsiCodec::Encode(std::u16string_view text, std::u16string* unholdab
 // Converts straight into out: no character of the code page takes more than
 // two bytes, so one call does the whole text unless something cannot convert.
 void AnsiCodec::EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable) {
+    if (toAnsi_ == reinterpret_cast<iconv_t>(-1)) toAnsi_ = OpenConverter(CodePage, Utf16);
     iconv(toAnsi_, nullptr, nullptr, nullptr, nullptr);
     out.resize(text.size() * 2);
     auto* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));

@@ -46,7 +46,8 @@ public:
 private:
     void EncodeUnits(std::u16string_view text, std::string& out, std::u16string* unholdable);
 
-    iconv_t toAnsi_;
+    // Opened at the first Encode: most codecs only read (the settings at start).
+    iconv_t toAnsi_ = reinterpret_cast<iconv_t>(-1);
     const CodePageTable& table_;
 };
 

@@ -70,12 +70,21 @@ CodePageTable::CodePageTable()
     : fromCodePage_(OpenConverter(Utf16, AnsiCodec::CodePage)),
       toCodePage_(OpenConverter(AnsiCodec::CodePage, Utf16))
 {
-    // One byte at a time: side by side, two of them could make a pair.
+    // The bytes that lead no pair each make a character alone, so side by
+    // side they convert in one call; a lead byte alone is no character.
+    std::string alone;
+    for (int b = 0; b < 0x100; ++b) {
+        if (!AnsiCodec::IsLeadByte(static_cast<unsigned char>(b))) alone += static_cast<char>(b);
+    }
+    std::array<char16_t, 0x100> converted{};
+    ConvertAll(fromCodePage_, alone, 1, converted.data());
+    for (size_t k = 0; k < alone.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(alone[k]);
+        single_[byte] = converted[k] != 0 || byte == 0 ? converted[k] : AnsiCodec::KeptCharacter(byte);
+    }
     for (int b = 0; b < 0x100; ++b) {
         const auto byte = static_cast<unsigned char>(b);
-        char16_t one = 0;
-        ConvertAll(fromCodePage_, std::string(1, static_cast<char>(byte)), 1, &one);
-        single_[byte] = one != 0 || byte == 0 ? one : AnsiCodec::KeptCharacter(byte);
+        if (AnsiCodec::IsLeadByte(byte)) single_[byte] = AnsiCodec::KeptCharacter(byte);
     }
     FindUnfaithfulSingles();
     // Bytes that lead no pair have no row to take.
@@ -105,10 +114,27 @@ bool CodePageTable::WritesAs(char16_t character, std::string_view bytes) const
 
 void CodePageTable::FindUnfaithfulSingles()
 {
+    // The characters the converter gave, back in one call: each comes back
+    // as one byte where all of them do. The characters that keep a byte,
+    // and all of them where the bytes do not line up, one at a time.
+    std::u16string characters;
+    std::string bytes;
     for (int b = 0; b < 0x100; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const char16_t character = byte < 0x80 ? byte : single_[byte];
-        unfaithfulSingle_[byte] = !WritesAs(character, std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        if (byte < 0x80 || (!AnsiCodec::IsLeadByte(byte) && character != AnsiCodec::KeptCharacter(byte))) {
+            characters += character;
+            bytes += static_cast<char>(byte);
+        } else {
+            unfaithfulSingle_[byte] = !WritesAs(character, std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        }
+    }
+    const std::optional<std::string> back = ConvertBack(toCodePage_, characters);
+    const bool linedUp = back && back->size() == bytes.size();
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        unfaithfulSingle_[byte] = linedUp ? (*back)[k] != bytes[k]
+                                          : !WritesAs(characters[k], std::string_view(&bytes[k], 1));
     }
     asciiFaithful_ = true;
     for (int b = 0; b < 0x80; ++b) asciiFaithful_ = asciiFaithful_ && !unfaithfulSingle_[static_cast<size_t>(b)];
