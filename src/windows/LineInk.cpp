@@ -26,11 +26,12 @@ double PointsToPixels(double points, const QPaintDevice* device)
 LineInk LineInk::Of(const QFont& font, const QPaintDevice* device)
 {
     // Letter by letter: over a text drawn in several fonts, the bounds come
-    // out short.
+    // out short. Each letter's own glyph box, found without shaping it as a
+    // text: the cover measures these before its first paint.
     const QFontMetricsF metrics(font, device);
     LineInk ink;
     for (const QChar letter : InkSample) {
-        const QRectF bounds = metrics.tightBoundingRect(QString(letter));
+        const QRectF bounds = metrics.boundingRect(letter);
         ink.Above = std::max(ink.Above, -bounds.top());
         ink.Below = std::max(ink.Below, bounds.bottom());
     }
