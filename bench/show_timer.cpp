@@ -1,8 +1,7 @@
 // Starts a program and prints the seconds until its first top-level window
 // is mapped on the X display, the seconds until that window's first pixels
-// are drawn, the seconds of processor time its threads had spent by then,
-// then the program's resident memory once it has settled, and ends it. Used
-// to compare start-up against a bare Qt window.
+// are drawn, then the program's resident memory once it has settled, and
+// ends it. Used to compare start-up against a bare Qt window.
 //
 // With --open-cover first, it then clicks the middle of that window (the
 // closed book's cover), waits for the next window (the right page) to be
@@ -19,7 +18,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -42,20 +40,6 @@ long ResidentKiB(pid_t pid)
     return -1;
 }
 
-// The processor time of all the program's threads so far, which a busy
-// machine changes far less than the time on the clock.
-double ProcessorSeconds(pid_t pid)
-{
-    long long nanoseconds = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpu = 0;
-        if (schedstat >> onCpu) nanoseconds += onCpu;
-    }
-    return static_cast<double>(nanoseconds) / 1e9;
-}
-
 // Windows can be gone again before their damage is watched, and input-only
 // ones cannot be watched at all; neither is worth stopping for.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
@@ -64,12 +48,11 @@ struct Shown {
     Window Mapped = 0;
     double MapSeconds = -1;
     double PaintSeconds = -1;
-    double ProcessorSeconds = -1;
 };
 
 // Every new top-level window is watched for drawing from its creation, so
 // that a paint right after the map cannot slip by unseen.
-Shown WaitForFirstPaint(Display* display, int damageEvent, pid_t child, Clock::time_point start,
+Shown WaitForFirstPaint(Display* display, int damageEvent, Clock::time_point start,
                         double timeoutSeconds)
 {
     Shown shown;
@@ -87,7 +70,6 @@ Shown WaitForFirstPaint(Display* display, int damageEvent, pid_t child, Clock::t
             } else if (event.type == damageEvent + XDamageNotify && mapped != 0
                        && reinterpret_cast<XDamageNotifyEvent&>(event).drawable == mapped) {
                 shown.PaintSeconds = seconds();
-                shown.ProcessorSeconds = ProcessorSeconds(child);
                 return shown;
             }
         }
@@ -227,7 +209,7 @@ int main(int argc, char** argv)
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    const Shown shown = WaitForFirstPaint(display, damageEvent, child, start, 20.0);
+    const Shown shown = WaitForFirstPaint(display, damageEvent, start, 20.0);
     if (shown.PaintSeconds < 0) {
         std::fprintf(stderr, "show_timer: no window was mapped and drawn\n");
         kill(child, SIGKILL);
@@ -236,7 +218,7 @@ int main(int argc, char** argv)
     }
     long rss = -1;
     SettleAndReadMemory(child, rss);
-    std::printf("%.4f %.4f %.4f %ld", shown.MapSeconds, shown.PaintSeconds, shown.ProcessorSeconds, rss);
+    std::printf("%.4f %.4f %ld", shown.MapSeconds, shown.PaintSeconds, rss);
     double turnSeconds = -1;
     double findSeconds = -1;
     if (openCover) {
