@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,6 +39,19 @@ long ResidentKiB(pid_t pid)
         }
     }
     return -1;
+}
+
+// Sleeps until the X server has something to say, at most a millisecond:
+// waking every few hundred microseconds to look would take the processor
+// from the program being timed and from the X server on a small machine.
+void WaitForEvents(Display* display)
+{
+    XFlush(display);
+    if (XPending(display) > 0) {
+        return;
+    }
+    pollfd server{ConnectionNumber(display), POLLIN, 0};
+    poll(&server, 1, 1);
 }
 
 // Windows can be gone again before their damage is watched, and input-only
@@ -73,7 +87,7 @@ Shown WaitForFirstPaint(Display* display, int damageEvent, Clock::time_point sta
                 return shown;
             }
         }
-        usleep(200);
+        WaitForEvents(display);
     }
     return shown;
 }
@@ -107,7 +121,7 @@ bool ClickMiddleAndWaitForMap(Display* display, Window window)
                 return true;
             }
         }
-        usleep(200);
+        WaitForEvents(display);
     }
     return false;
 }
@@ -147,7 +161,7 @@ bool KeyAndTimeDrawing(Display* display, int damageEvent, const std::string& com
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
             return true;
         }
-        usleep(200);
+        WaitForEvents(display);
     }
     return false;
 }
