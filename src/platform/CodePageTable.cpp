@@ -74,17 +74,18 @@ CodePageTable::CodePageTable()
     // side they convert in one call; a lead byte alone is no character.
     std::string alone;
     for (int b = 0; b < 0x100; ++b) {
-        if (!AnsiCodec::IsLeadByte(static_cast<unsigned char>(b))) alone += static_cast<char>(b);
+        const auto byte = static_cast<unsigned char>(b);
+        if (AnsiCodec::IsLeadByte(byte)) {
+            single_[byte] = AnsiCodec::KeptCharacter(byte);
+        } else {
+            alone += static_cast<char>(byte);
+        }
     }
     std::array<char16_t, 0x100> converted{};
     ConvertAll(fromCodePage_, alone, 1, converted.data());
     for (size_t k = 0; k < alone.size(); ++k) {
         const auto byte = static_cast<unsigned char>(alone[k]);
         single_[byte] = converted[k] != 0 || byte == 0 ? converted[k] : AnsiCodec::KeptCharacter(byte);
-    }
-    for (int b = 0; b < 0x100; ++b) {
-        const auto byte = static_cast<unsigned char>(b);
-        if (AnsiCodec::IsLeadByte(byte)) single_[byte] = AnsiCodec::KeptCharacter(byte);
     }
     FindUnfaithfulSingles();
     // Bytes that lead no pair have no row to take.

@@ -5,17 +5,16 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "windows/XcbAtoms.h"
 
 namespace {
 
-constexpr size_t State = 0;
-constexpr const char* AtomNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+std::vector<xcb_intern_atom_cookie_t> AskStateAtoms(xcb_connection_t* connection)
+{
+    return XcbAtoms::AskAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+}
 
 // The states the window already holds, kept beside the skip states.
 std::vector<xcb_atom_t> HeldStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
@@ -34,35 +33,12 @@ std::vector<xcb_atom_t> HeldStates(xcb_connection_t* connection, xcb_window_t wi
 TaskbarHint::TaskbarHint(QWidget& window) : QObject(&window)
 {
     window.installEventFilter(this);
-    askedOn_ = XcbAtoms::Connection();
-    if (askedOn_ != nullptr) {
-        for (size_t i = 0; i < asked_.size(); ++i) {
-            asked_[i] = xcb_intern_atom(askedOn_, 0, static_cast<uint16_t>(std::strlen(AtomNames[i])), AtomNames[i]);
-        }
-        xcb_flush(askedOn_);
-    }
+    if (xcb_connection_t* connection = XcbAtoms::Connection()) asked_ = AskStateAtoms(connection);
 }
 
 void TaskbarHint::Install(QWidget& window)
 {
     new TaskbarHint(window);
-}
-
-void TaskbarHint::TakeAtoms(xcb_connection_t* connection)
-{
-    if (askedOn_ != connection) {
-        // Made without a connection to ask on: asked for now, all at once.
-        const std::vector<xcb_atom_t> atoms =
-            XcbAtoms::Atoms(connection, {AtomNames[0], AtomNames[1], AtomNames[2]});
-        std::copy(atoms.begin(), atoms.end(), atoms_.begin());
-        return;
-    }
-    for (size_t i = 0; i < asked_.size(); ++i) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, asked_[i], nullptr), &std::free);
-        atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    askedOn_ = nullptr;
 }
 
 // The window is not mapped yet: the state is its own property to write.
@@ -71,22 +47,24 @@ void TaskbarHint::TakeAtoms(xcb_connection_t* connection)
 // manager that kept them must not find them twice.
 void TaskbarHint::AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
 {
-    if (atoms_[State] == XCB_ATOM_NONE) TakeAtoms(connection);
-    const xcb_atom_t state = atoms_[State];
-    std::vector<xcb_atom_t> states = shownBefore_ ? HeldStates(connection, window, state) : std::vector<xcb_atom_t>{};
-    std::vector<xcb_atom_t> added;
-    for (const xcb_atom_t skip : {atoms_[1], atoms_[2]}) {
-        if (std::find(states.begin(), states.end(), skip) == states.end()) added.push_back(skip);
-    }
-    if (!shownBefore_) {
+    const bool firstShow = atoms_.empty();
+    if (firstShow) atoms_ = XcbAtoms::AtomAnswers(connection, asked_.empty() ? AskStateAtoms(connection) : asked_);
+    const xcb_atom_t state = atoms_[0];
+    std::vector<xcb_atom_t> skips{atoms_[1], atoms_[2]};
+    if (firstShow) {
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(added.size()), added.data());
-    } else if (!added.empty()) {
-        states.insert(states.end(), added.begin(), added.end());
+                            static_cast<uint32_t>(skips.size()), skips.data());
+        return;
+    }
+    std::vector<xcb_atom_t> states = HeldStates(connection, window, state);
+    const size_t held = states.size();
+    for (const xcb_atom_t skip : skips) {
+        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
+    }
+    if (states.size() != held) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(states.size()), states.data());
     }
-    shownBefore_ = true;
 }
 
 bool TaskbarHint::eventFilter(QObject* watched, QEvent* event)

@@ -4,7 +4,7 @@
 
 #include <xcb/xcb.h>
 
-#include <array>
+#include <vector>
 
 class QWidget;
 
@@ -22,14 +22,11 @@ protected:
 private:
     explicit TaskbarHint(QWidget& window);
     void AddSkipStates(xcb_connection_t* connection, xcb_window_t window);
-    void TakeAtoms(xcb_connection_t* connection);
 
     // Asked for when the window is made and taken when it is first shown:
     // the answers arrive while the program starts, so the cover's map does
     // not wait on the X server for them. A window never shown leaves its
     // three answers with the connection, which frees them as it closes.
-    std::array<xcb_intern_atom_cookie_t, 3> asked_{};
-    xcb_connection_t* askedOn_ = nullptr;
-    std::array<xcb_atom_t, 3> atoms_{};
-    bool shownBefore_ = false;
+    std::vector<xcb_intern_atom_cookie_t> asked_;
+    std::vector<xcb_atom_t> atoms_;
 };

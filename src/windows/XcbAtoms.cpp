@@ -35,14 +35,22 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return AtomAnswer(connection, AskAtom(connection, name));
 }
 
-std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, std::initializer_list<const char*> names)
+std::vector<xcb_intern_atom_cookie_t> AskAtoms(xcb_connection_t* connection,
+                                               std::initializer_list<const char*> names)
 {
     std::vector<xcb_intern_atom_cookie_t> cookies;
     cookies.reserve(names.size());
     for (const char* name : names) cookies.push_back(AskAtom(connection, name));
+    xcb_flush(connection);
+    return cookies;
+}
+
+std::vector<xcb_atom_t> AtomAnswers(xcb_connection_t* connection,
+                                    const std::vector<xcb_intern_atom_cookie_t>& asked)
+{
     std::vector<xcb_atom_t> atoms;
-    atoms.reserve(names.size());
-    for (const xcb_intern_atom_cookie_t cookie : cookies) atoms.push_back(AtomAnswer(connection, cookie));
+    atoms.reserve(asked.size());
+    for (const xcb_intern_atom_cookie_t cookie : asked) atoms.push_back(AtomAnswer(connection, cookie));
     return atoms;
 }
 

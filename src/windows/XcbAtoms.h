@@ -18,9 +18,13 @@ xcb_connection_t* Connection();
 // The atom of name, or XCB_ATOM_NONE when the server gives none.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
 
-// The atoms of names, in their order, all asked for before the first answer
-// is waited for: one round trip to the server instead of one for each.
-std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, std::initializer_list<const char*> names);
+// The atoms of names, in two steps: all are asked for at once, and the
+// answers, in the names' order, are waited for when taken. One round trip
+// instead of one for each, and none for a caller that asks early enough.
+std::vector<xcb_intern_atom_cookie_t> AskAtoms(xcb_connection_t* connection,
+                                               std::initializer_list<const char*> names);
+std::vector<xcb_atom_t> AtomAnswers(xcb_connection_t* connection,
+                                    const std::vector<xcb_intern_atom_cookie_t>& asked);
 
 using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 
